@@ -105,6 +105,7 @@ def main():
     shapes, pictures = collect(read_sheets())
 
     options.work.mkdir(parents=True, exist_ok=True)
+    options.output.mkdir(parents=True, exist_ok=True)
     environment = font_environment(options.fonts, options.work)
     record = options.work / "rendered.json"
     rendered = json.loads(record.read_text()) if record.exists() else {}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdarg>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+[[gnu::format(printf, 1, 2)]] std::string format(const char* pattern, ...);
+[[gnu::format(printf, 1, 0)]] std::string formatList(const char* pattern, std::va_list arguments);
+
+// In every conversion, whatever is no valid character becomes U+FFFD.
+std::u16string toUtf16(std::string_view utf8);
+std::u32string toUtf32(std::string_view utf8);
+std::string toUtf8(std::u16string_view utf16);
+std::string toUtf8(std::u32string_view utf32);
+
+/// Escapes every byte but letters, digits and "-._~", which makes text safe inside an address or a file name.
+std::string percentEncode(std::string_view text);
+
+} // namespace engine

@@ -1,0 +1,4 @@
+#include "resources/Defines.h"
+
+const Id Defines::id;
+const StringId Defines::string;
