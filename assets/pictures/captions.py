@@ -59,7 +59,7 @@ def row_caption(path, words, sign, width, indent, baseline):
 
 def button_caption(path, words, width):
     return f"""
-    <svg data-path="{path}" viewBox="{-width / 2} -8 {width} 16">
+    <svg data-path="{path}" viewBox="{-width / 2} -9 {width} 18">
       <text y="3.6" font-size="11" text-anchor="middle" {LETTERING} stroke-width="2.6">{words}</text>
     </svg>"""
 
