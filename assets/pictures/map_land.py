@@ -46,6 +46,12 @@ FIELDS = [
     (486 + 858j, 40 + 24j, -6, "wheat"),
     (104 + 492j, 42 + 22j, 8, "wheat"), (100 + 467j, 36 + 20j, 8, "greens"),
 ]
+# Footpaths that lead off the route, to doors and landings.
+LANES = [
+    points("89,396 76,384 66,372"), points("189,168 160,178 146,204 120,210 104,200"),
+    points("146,690 122,704 100,724 70,720 54,708"), points("490,738 474,764 464,790 462,816 450,846 434,852"),
+    points("416,728 426,712 432,696"),
+]
 CROPS = {"wheat": ("#f3cf63", "#d9a23a"), "greens": ("#b4d566", "#4f9440"), "ploughed": ("#b98650", "#8d5c30")}
 
 # Half the width and the height of the room that a shape takes above its foot.
@@ -61,6 +67,7 @@ ROOM = {
 }
 DEFAULT_ROOM = (10, 12)
 
+TRACK_COLOURS = ("#e3d592", "#dcdcc0", "#cfe0f0")
 ROOFS = ("var(--red)", "#e0843a", "#4a8fc0", "#c9553f")
 LEAVES = ("var(--leaf)", "#6fb043", "#4c9448", "#7dba48")
 AUTUMN_LEAVES = ("#e9a23b", "#dd7a35", "#e8c04a")
@@ -69,26 +76,28 @@ NEEDLES = ("var(--leaf-dark)", "#3f8550", "#2f7358")
 # Each entry is a shape, its scale (negative to mirror it) and where it stands.
 LANDMARKS = [
     ("castle", 1, "66,372"), ("waterfall", 1, "146,304"), ("dam", 1, "402,853"), ("lighthouse", 1, "616,776"),
-    ("giant-house", 1, "98,196"), ("giant", 1, "34,206"), ("pole", 1, "66,66"), ("camp", 1, "330,572"),
-    ("mountain", 1.25, "296,150 24,132"), ("mountain", 1, "96,272 336,136 166,262 322,298"),
-    ("twin-mountain", 1, "40,270 262,128 388,268"), ("twin-mountain", 0.8, "18,46 338,30 218,400"),
-    ("mountain", 0.75, "112,40 366,156 126,262 474,46 352,386"),
-    ("snow-hill", 1, "284,532 352,530"), ("snow-hill", 0.8, "318,520 252,248"),
-    ("hill", 1, "24,566 40,916 214,712"), ("hill", 0.8, "78,936 10,588 512,808"),
+    ("giant-house", 1, "104,194"), ("giant", 1, "30,210"), ("pole", 1, "66,66"), ("camp", 1, "330,572"),
+    ("mountain", 1.25, "296,150 24,132"), ("mountain", 1, "96,272 336,136 166,262 314,292"),
+    ("twin-mountain", 1, "40,270 262,128 388,264"), ("twin-mountain", 0.8, "18,46 338,30 218,400"),
+    ("mountain", 0.75, "112,40 366,156 126,262 446,34 362,380"),
+    ("snow-hill", 1, "284,532 352,530"), ("snow-hill", 0.8, "318,520"),
+    ("hill", 1, "24,566 40,924 214,712"), ("hill", 0.8, "78,936 10,588 512,808"),
     ("chapel", 1, "60,706"), ("cottage", 1, "26,696 92,716 452,800 476,822 492,782"),
     ("round-hut", 1, "104,690 448,834 18,412"), ("well", 1, "40,716 470,796"),
     ("igloo", 1, "430,326 380,344"), ("igloo", -0.8, "404,346"),
-    ("snowman", 1, "346,330 168,36 384,590"), ("bear", 1, "474,134"), ("bear", 0.6, "456,142"),
-    ("deer", 1, "304,96 246,544"), ("deer", -0.85, "428,414"),
-    ("sheep", 1, "22,872 56,862 180,790 146,938"), ("sheep", -1, "40,884 196,780 64,882"),
+    ("snowman", 1, "352,338 168,36 388,580"), ("bear", 1, "480,140"), ("bear", 0.6, "474,154"),
+    ("deer", 1, "330,82 246,544"), ("deer", -0.85, "424,420"),
+    ("sheep", 1, "22,872 56,862 180,790 146,938"), ("sheep", -1, "40,880 196,780 12,886"),
     ("haystack", 1, "22,852 36,848 354,892 130,478 512,848"),
-    ("crystals", 1, "146,204 58,222 132,218"), ("reeds", 1, "268,806 278,818 348,840 398,774 428,796 246,742"),
+    ("fence", 1, "30,892 52,894 282,890 488,880 74,764"), ("crab", 1, "500,720 616,866"),
+    ("starfish", 1, "412,676 552,723 408,540 614,836"), ("signpost", 1, "100,446 388,716"),
+    ("crystals", 1, "62,222 84,226"), ("reeds", 1, "268,806 278,818 348,840 398,774 428,796 246,742"),
 ]
 ON_WATER = [
-    ("rowing-boat", 1, "384,800"), ("pier", 1, "440,706"), ("rowing-boat", -0.8, "424,668"), ("ice-hole", 1, "386,302"),
+    ("rowing-boat", 1, "384,800"), ("pier", 1, "432,696"), ("rowing-boat", -0.8, "438,648"), ("ice-hole", 1, "386,302"),
     ("island", 1, "606,590"), ("compass", 1, "592,484"), ("iceberg", 1, "560,70 612,274"),
     ("iceberg", -0.65, "618,110 496,282 600,30"), ("seal", 1, "486,400"), ("seal", -0.9, "544,244"),
-    ("sea-rocks", 1, "452,616 640,822"), ("gull", 1, "540,612 556,602 632,706 452,560"),
+    ("sea-rocks", 1, "452,616 638,806"), ("gull", 1, "540,612 556,602 632,706 452,560"),
     ("ducks", 1, "346,812"),
 ]
 
@@ -101,6 +110,8 @@ WOODS = [
     (190 + 450j, 30 + 90j, 90), (250 + 380j, 40 + 30j, 40), (390 + 390j, 50 + 36j, 70), (330 + 490j, 40 + 30j, 40),
     (200 + 240j, 50 + 36j, 60), (260 + 190j, 40 + 40j, 60), (390 + 220j, 40 + 20j, 30), (80 + 100j, 50 + 30j, 40),
     (450 + 50j, 36 + 60j, 40), (360 + 100j, 40 + 30j, 30), (440 + 460j, 20 + 40j, 30), (300 + 710j, 90 + 40j, 40),
+    (142 + 620j, 24 + 40j, 30), (176 + 860j, 30 + 30j, 40), (256 + 850j, 20 + 40j, 30), (14 + 450j, 20 + 90j, 30),
+    (520 + 770j, 30 + 20j, 20), (90 + 756j, 40 + 12j, 20), (200 + 110j, 30 + 30j, 20),
 ]
 
 
@@ -161,12 +172,13 @@ class Land:
         self.pond = ragged(FROZEN_POND, random, 1.5)
         self.rivers = [(smooth(course), first, last) for course, first, last in RIVERS]
         self.waters = [self.lake, *(ribbon(*river) for river in self.rivers)]
+        self.lanes = [smooth(lane) for lane in LANES]
         self.routes = [map_layout.route(line) for line in sorted(map_layout.LINE_CENTRES)]
 
         self.dry = Area(self.coast)
         self.frosty, self.snowy = Area(self.frost), Area(self.snow)
         self.wet = Area(self.pond, *self.waters)
-        self.taken = Area(*(ribbon(route, 13, 13) for route in self.routes))
+        self.taken = Area(*(ribbon(route, 13, 13) for route in self.routes + self.lanes))
         self.trunks = Area()
         self.scenery = []
         self.keep_clear_of_sprites()
@@ -174,7 +186,8 @@ class Land:
     def keep_clear_of_sprites(self):
         for badge in BADGES.values():
             self.taken.add(oval(badge, 19, 19))
-            self.taken.add(oval(badge + 23j, 39, 16))
+            self.taken.add(oval(badge + 23j, 39, 16))  # its stars
+            self.taken.add(oval(badge + 25 + 4j, 13, 17))  # Jack, when he stands there
         for member, part, half_width, half_height in (
             ("Windmill", 1, 28, 32), ("Dolphin", 2, 30, 24), ("ShipBot", 2, 38, 38), ("Whale", 2, 50, 38),
             ("ShipTop", 3, 38, 38), ("Shark", 3, 36, 24),
@@ -256,17 +269,17 @@ class Land:
                 f'<rect x="{left}" y="{top}" width="{size.real}" height="{size.imag}" rx="4" fill="{soil}" '
                 f'stroke="var(--wood-dark)" stroke-width=".7"/><path d="{furrows}" stroke="{rows}" {dashes}/></g>'
             )
-            turn = cmath.rect(1, math.radians(tilt))
-            self.taken.add([centre + turn * complex(x * left, y * top) for x, y in ((1, 1), (-1, 1), (-1, -1), (1, -1))])
+            corners = (complex(left, top), complex(-left, top), complex(-left, -top), complex(left, -top))
+            self.taken.add([centre + corner * cmath.rect(1, math.radians(tilt)) for corner in corners])
 
     def track(self):
         """A beaten path under the dotted route, widening to a clearing at each checkpoint."""
         random = Random(7)
-        for route in self.routes:
-            for start, end in zip(route, route[1:]):
-                yield stroke([start, end], self.by_climate(start, "#e3d592", "#e0ddb6", "#cfe0f0"), 9.5, closed=False)
+        for ways, width in ((self.lanes, 4.5), (self.routes, 9.5)):
+            for start, end in (step for way in ways for step in zip(way, way[1:])):
+                yield stroke([start, end], self.by_climate(start, *TRACK_COLOURS), width, closed=False)
         for badge in BADGES.values():
-            yield fill(blob(badge + 5j, 22, 16, random), self.by_climate(badge, "#e3d592", "#cfe0f0", "#cfe0f0"))
+            yield fill(blob(badge + 5j, 22, 16, random), self.by_climate(badge, *TRACK_COLOURS))
 
     def inland_water(self):
         yield from (stroke(water, "var(--sand)", 5, 'opacity=".8"') for water in self.waters)
@@ -279,9 +292,11 @@ class Land:
         yield fill([middle + (point - middle) * 0.6 for point in self.lake], "var(--water)")
         for course, _, _ in self.rivers:
             for side, dashes in ((-2 - 1j, "6 23 2 17"), (2 + 1.5j, "3 31 8 19")):
-                yield stroke(shifted(course, side), "var(--sky-light)", 0.8, f'stroke-dasharray="{dashes}"', closed=False)
-        yield fill(self.pond, "#7fb2d9", 'stroke="#5b8bb5" stroke-width=".8"')
-        yield fill(shifted(self.pond, 1.2j), "#b4def2")
+                glints = f'stroke-dasharray="{dashes}"'
+                yield stroke(shifted(course, side), "var(--sky-light)", 0.8, glints, closed=False)
+        yield fill(self.pond, "#7fb2d9")
+        yield fill(shifted(self.pond, 1.6j), "#b4def2")
+        yield stroke(shifted(self.pond, 0.8j), "#6ea6d2", 1.2)
 
     def bridges(self):
         for route in self.routes:
@@ -322,7 +337,7 @@ class Land:
     def place_hosts(self):
         """Jack asks the way at a house by each checkpoint; the first and the last have grander ones."""
         random = Random(9)
-        sides = (31 + 4j, -31 + 4j, 27 - 12j, -27 - 12j, -22j, 38 - 6j, -38 - 6j, 54 + 20j, -54 + 20j)
+        sides = (-32 + 4j, -28 - 12j, -22j, 24 - 17j, -38 - 6j, 52 + 4j, 54 + 20j, -54 + 20j, -54 + 36j)
         for number in range(2, len(BADGES)):
             badge = BADGES[number]
             shape = self.by_climate(badge, "round-hut" if number % 3 == 0 else "cottage", "cabin", "cabin")
@@ -338,7 +353,7 @@ class Land:
         scale = random.uniform(0.8, 1.15)
         if self.is_free(shape, foot, scale):
             self.stand(shape, foot, scale, random.choice(colours))
-            self.trunks.add(oval(foot, 10, 8))
+            self.trunks.add(oval(foot, 11, 9))
 
     def plant_woods(self):
         random = Random(10)
@@ -354,10 +369,10 @@ class Land:
         green = ["tuft"] * 6 + ["flowers"] * 4 + ["bush"] * 2 + ["rock"]
         frosty = ["tuft"] * 3 + ["snow-rock"]
         snowy = ["drift"] * 7 + ["snow-rock", "crystals"]
-        for _ in range(1900):
+        for _ in range(2600):
             foot = complex(random.uniform(0, WIDTH), random.uniform(0, HEIGHT))
             shape, scale = random.choice(self.by_climate(foot, green, frosty, snowy)), random.uniform(0.65, 1)
-            if self.is_free(shape, foot, scale):
+            if foot + 10j not in self.trunks and self.is_free(shape, foot, scale):
                 self.stand(shape, foot, scale, random.choice(("#fff", "#ffe066", "#f58fa0")))
                 self.trunks.add(oval(foot, 13, 9))
 
