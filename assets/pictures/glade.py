@@ -31,12 +31,15 @@ DEFS = """
   <path d="M-30-5H22Q14 60 19 120Q36 108 52 78l7 5Q44 122 20 146Q13 230 21 320Q25 372 58 392Q38 397 24 386Q22 398 28 406
     Q8 402 0 390L-30 398z" fill="#4a3420" stroke="#1b170e"/>
   <path d="M-30-5H8Q2 80 7 150Q0 250 7 330Q8 365 0 390L-30 398z" fill="#33261a"/>
-  <path d="M15 160Q10 215 13 262M14 290Q16 345 32 376M11 40q-2 30 0 60M9 340q3 22 8 36" fill="none" stroke="#6f5230" stroke-width="1.4"/>
-  <path d="M20 300Q23 370 56 391Q44 392 36 380Q28 381 27 369Q19 364 21 352Q14 340 18 326z" fill="#4d8040"/>
+  <path d="M15 160Q10 215 13 256M14 294Q16 345 32 376M11 40q-2 30 0 60M9 340q3 22 8 36" fill="none" stroke="#6f5230" stroke-width="1.4"/>
+  <ellipse cx="9" cy="276" rx="4" ry="7" fill="#1b140d" stroke="#6f5230" stroke-width="1.2"/>
+  <path d="M15 226Q30 222 44 208l2 2Q36 228 15 238z" fill="#4a3420"/>
+  <path d="M36 221v11" stroke="#1b170e" stroke-width=".8"/>
+  <use href="#glade-lantern" x="36" y="232"/>
 </g>
 <g id="glade-firefly"><circle r="7" fill="url(#scenery-glow)"/><circle r=".9" fill="#fff8c8"/></g>
 <g id="glade-lantern" stroke="var(--ink)" stroke-width=".7">
-  <circle cy="8" r="22" fill="url(#scenery-glow)" stroke="none"/>
+  <circle cy="8" r="26" fill="url(#scenery-glow)" stroke="none"/>
   <path d="M-4 4L-3.2 13H3.2L4 4z" fill="var(--gold-light)"/>
   <ellipse cy="9" rx="1.4" ry="2.3" fill="#fff" stroke="none"/>
   <path d="M-5.5 4.3L0-.5L5.5 4.3zM-4 13H4v1.7H-4z" fill="var(--wood-dark)"/>
@@ -107,7 +110,7 @@ def background():
     width = 324.5
     tufts = ((60, 372), (104, 358), (226, 360), (262, 380), (92, 404), (236, 412), (124, 386), (206, 388))
     flowers = ((72, 384), (80, 390), (112, 372), (246, 392), (254, 398), (218, 374), (108, 412), (222, 402))
-    fireflies = ((48, 214), (70, 290), (38, 316), (284, 196), (262, 262), (290, 306), (112, 334), (228, 326), (196, 214))
+    fireflies = ((74, 206), (70, 290), (48, 318), (252, 200), (256, 280), (278, 312), (112, 334), (228, 326), (196, 214))
     return picture(
         "background/main_bg", f"0 0 {width} 480",
         '<rect x="-1" y="-1" width="327" height="482" fill="url(#glade-air)"/>',
@@ -122,12 +125,15 @@ def background():
         '<path d="M96 130h20L210 400H160zM140 130h10L252 390H228zM52 150h12L132 400H102z" fill="url(#glade-beam)"/>',
         use("glade-oak", 14, 0),
         use("glade-oak", 311, -8, mirrored=True),
-        hedge(dice, "scenery-leafy", width, 58, 1.5, "#11352e", 42),
         '<rect x="-1" y="-1" width="327" height="240" fill="url(#glade-dusk)"/>',
+        hedge(dice, "scenery-leafy", width, 74, 1.2, "#0e2c27", 44),
+        hedge(dice, "scenery-leafy", width, 52, 1.1, "#143a2e", 40),
+        hedge(dice, "scenery-leafy", width, 32, 1.1, "#1a4833", 36),
         *(use("scenery-tuft", x, y, 0.9, color="#37733a") for x, y in tufts),
         *(use("scenery-flower", x, y, 0.75, color="#e9f2d0") for x, y in flowers),
         outlined(use("scenery-rock", 266, 398, 1.1, color="#74866f"), use("scenery-rock", 252, 402, 0.55, color="#86967c")),
-        fern(40, 412, 1.05, "#5aa04c"),
+        outlined(use("scenery-foliage", 12, 402, 1.0, color="#2f6a39"), use("scenery-foliage", 316, 394, 0.9, color="#2f6a39")),
+        fern(38, 420, 1.05, "#86bd55"),
         use("scenery-toadstool", 66, 408, 0.95),
         use("scenery-toadstool", 77, 412, 0.6, 10),
         *(use("glade-firefly", x, y, dice.uniform(0.7, 1.15)) for x, y in fireflies),
@@ -184,7 +190,7 @@ def bottom_strip():
 def thicket():
     return picture(
         "sprites/bottom/sprites/main_trees_bot", "-50 -36 100 72",
-        fern(6, -2, 0.95, "#5aa04c"),
+        fern(6, -2, 0.95, "#86bd55"),
         outlined(
             use("scenery-foliage", 24, 0, 1.05, color="#3d7d3d"),
             use("scenery-foliage", -6, 6, 0.9, color="#4b8e41"),
