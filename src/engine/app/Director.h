@@ -5,8 +5,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 
-#include <deque>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -37,11 +37,13 @@ public:
     Node& getOverlay();
     EventDispatcher& getEventDispatcher() { return eventDispatcher; }
 
+    /// The seconds that have passed for the actions.
+    double getFrameTime() const { return frameTime; }
     /// While the animation is stopped no time passes for the actions and no posted task runs.
     void stopAnimation();
     void startAnimation() { animating = true; }
     bool isAnimating() const { return animating; }
-    /// Lets go of the pictures and fonts that no node uses.
+    /// Lets go of the pictures that no node uses.
     void purgeCachedData();
     /// Asks the host to end the program after this frame.
     void end() { ended = true; }
@@ -82,9 +84,10 @@ private:
     Handle<Scene> fadingScene;
     Handle<RenderTexture> fadingPicture;
     Handle<Node> overlay;
-    std::deque<SceneChange> sceneChanges;
+    std::vector<SceneChange> sceneChanges;
     float contentScale = 1;
     double frameInterval = 1.0 / 60;
+    double frameTime = 0;
     int sceneCount = 0;
     bool animating = true;
     bool ended = false;

@@ -1,9 +1,16 @@
 #include "engine/base/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
+
+PixelSize PixelSize::covering(Vec2 extent) {
+    constexpr float ROUNDING_ERROR = 0.002F;
+    return {static_cast<int>(std::ceil(extent.x - ROUNDING_ERROR)),
+            static_cast<int>(std::ceil(extent.y - ROUNDING_ERROR))};
+}
 
 Rect Rect::intersection(const Rect& other) const {
     const Vec2 low{std::max(left(), other.left()), std::max(bottom(), other.bottom())};

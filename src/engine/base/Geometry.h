@@ -33,6 +33,9 @@ struct PixelSize {
     int width = 0;
     int height = 0;
 
+    /// The whole pixels that `extent` needs, not counting a rounding error as one more.
+    static PixelSize covering(Vec2 extent);
+
     constexpr Size toSize() const { return {static_cast<float>(width), static_cast<float>(height)}; }
     bool operator==(const PixelSize&) const = default;
 };

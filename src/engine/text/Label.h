@@ -48,8 +48,9 @@ protected:
 private:
     struct Effect {
         Rgba color;
-        Vec2 offset;
-        float reach;
+        Vec2 offset{0, 0};
+        float spread = 0;
+        float blur = 0;
     };
     struct Raster;
 
