@@ -22,12 +22,12 @@ constexpr int BUFFER_FRAMES = 1024;
 constexpr int FOREVER = -1;
 constexpr int ANY_CHANNEL = -1;
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 /// ALSA would tell of every card that it does not find, on standard error.
 void silenceAlsa() {
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (void* setter = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
-        const Handler ignore = [](const char*, int, const char*, int, const char*, ...) {};
-        reinterpret_cast<int (*)(Handler)>(setter)(ignore);
+        reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setter)(ignoreAlsaError);
     }
 }
 
