@@ -1,7 +1,6 @@
 #include "engine/graphics/Texture.h"
 
 #include "engine/base/Log.h"
-#include "engine/files/Files.h"
 #include "engine/graphics/PngFile.h"
 #include "engine/graphics/Reducer.h"
 
@@ -38,9 +37,6 @@ Image Texture::load(PixelSize wanted) const {
     }
     if (std::optional<Image> image = PngFile::readReduced(file->path, size, wanted)) {
         return std::move(*image);
-    }
-    if (const auto whole = Image::decode(readFile(file->path).value_or("")); whole && whole->size == size) {
-        return reduced(*whole, wanted);
     }
     logError("the picture %s is damaged", file->path.c_str());
     return Image(wanted);

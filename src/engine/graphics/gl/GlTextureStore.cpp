@@ -84,6 +84,7 @@ void GlTextureStore::upload(const std::vector<Entry*>& missing) {
 
     std::vector<std::packaged_task<Image()>> jobs;
     std::vector<std::future<Image>> images;
+    images.reserve(missing.size());
     for (const Entry* entry : largestFirst) {
         images.push_back(jobs.emplace_back([entry] { return entry->key->load(entry->size); }).get_future());
     }
