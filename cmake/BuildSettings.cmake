@@ -1,0 +1,17 @@
+# What differs from one publisher of the game to the next. Set them with -DNAME=value.
+set(ANALYTICS_TRACKING_ID "offline-analytics" CACHE STRING "The game's identifier at the analytics service")
+set(ADMOB_UNIT_ID "offline-banner" CACHE STRING "The ad unit of the banner")
+set(ADMOB_SECOND_UNIT_ID "offline-second-unit" CACHE STRING "A second ad unit, held in reserve")
+set(LEADERBOARD_ID "leaderboard-high-score" CACHE STRING "The leaderboard's identifier")
+set(ACHIEVEMENT_FIRST_WIN_ID "achievement-first-win" CACHE STRING "The achievement for the first won game")
+foreach(point 5 10 15 20 26)
+    set(ACHIEVEMENT_POINT_${point}_ID "achievement-point-${point}" CACHE STRING "The achievement for checkpoint ${point}")
+endforeach()
+set(SHARE_LINK_URL "https://example.com/kovrelandine" CACHE STRING "The link that players share")
+set(FEEDBACK_EMAIL "feedback@example.com" CACHE STRING "Where feedback mails go")
+set(PRIVACY_POLICY_URL "https://example.com/privacy" CACHE STRING "The page with the privacy policy")
+set(TERMS_OF_USE_URL "https://example.com/terms" CACHE STRING "The page with the terms of use")
+set(PROFILE_PICTURE_HOST "pictures.example.com" CACHE STRING "The host that serves profile pictures")
+
+set(GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
+configure_file(${PROJECT_SOURCE_DIR}/src/platform/BuildSettings.h.in ${GENERATED_DIR}/platform/BuildSettings.h @ONLY)
