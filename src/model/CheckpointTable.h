@@ -17,4 +17,6 @@ public:
     std::vector<MapPoint*> points() const;
     /// The checkpoint with that number, or null.
     MapPoint* at(int index) const;
+    /// Whether the checkpoint with that number has the same values here.
+    bool holds(const MapPoint* point) const;
 };

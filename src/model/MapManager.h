@@ -6,7 +6,8 @@
 #include <vector>
 
 /// The player's progress along the map. Whatever the database holds, there are always checkpoints 1 to `size()`, at
-/// least two, and one of them is selected. A `MapPoint` stays where it is for as long as the program runs.
+/// least two, one of them is selected, and a won checkpoint has its successor. A `MapPoint` stays where it is for as
+/// long as the program runs.
 ///
 /// Saving merges with the stored rows and keeps the better of each, so a database that was out of reach for a while
 /// loses nothing, and a damaged one is replaced from memory.
@@ -25,10 +26,7 @@ public:
     /// The player has opened this checkpoint.
     void updateWhenSelected(MapPoint* point);
 
-    /// Stores a win at the selected checkpoint and the checkpoint that it opens: both or neither.
-    void updateWhenWon(int scores, int stars);
-
-    /// Stores one of this table's checkpoints.
+    /// Stores one of this table's checkpoints. A win at the newest opens the next, and both are stored or neither.
     void update(const MapPoint* point);
     void updateSelected() { update(selected); }
     void newNextPoint() { newNexPoints(1); }
@@ -41,20 +39,18 @@ public:
 private:
     MapManager();
 
-    void init();
-    bool createTable();
     void fetchData();
 
     void openUpTo(int index);
+    void openSuccessorOfWin();
     void absorb(const CheckpointTable& stored);
-    bool isStoredIn(const CheckpointTable& stored, const MapPoint& point) const;
+    bool createTable();
     bool mergeWithDatabase();
     void save();
 
     MapPoint* selected = nullptr;
     /// The checkpoints that `update` was asked to write.
     std::set<int> updated;
-    bool savingIsHeld = false;
     /// The last save failed, so memory and the database may each hold something that the other lacks.
     bool outOfStep = false;
 };

@@ -25,14 +25,14 @@ public:
     /// Opens that file of the writable folder. A missing one starts as a copy of the resource of the same name.
     void openConnection(const std::string& fileName);
     void closeConnection();
-    /// Closes the connection and keeps its file under another name; false when the file could not be moved.
-    bool setFileAside();
+    /// Keeps the open file under another name and opens an empty one in its place; false when it cannot be moved.
+    bool replaceDamagedFile();
 
     /// Runs `work` in one transaction, which is committed only when `work` returns true and the file is sound.
     /// Work that gives up although no statement failed has found the file damaged.
     Outcome runTransaction(const std::function<bool()>& work);
     /// Why the last transaction failed, in words for the player.
-    const std::string& getLastError() const { return lastError; }
+    std::string getLastError() const;
 
     bool executeUpdate(const std::string& sql);
     /// Appends the stored rows to the table. False when they could not all be read; those that were read stay.
@@ -53,8 +53,10 @@ private:
     Sqlite3Helper() = default;
     ~Sqlite3Helper() { closeConnection(); }
 
+    void open();
     bool writeRow(const std::string& sql, SqlRow* row, bool deleteRow);
     bool passesIntegrityCheck();
+    Outcome failedOutcome() const;
     /// Remembers a failure for `runTransaction`.
     bool succeeded(int result);
 
@@ -62,6 +64,6 @@ private:
     sqlite3* database = nullptr;
     std::string path;
     bool fileIsWritable = false;
+    /// An extended result code of SQLite.
     int lastFailure = 0;
-    std::string lastError;
 };
