@@ -70,7 +70,8 @@ void Board::prepare() {
     Placement placement(row, column);
     int position = 0;
     for (const char32_t character : engine::toUtf32(phrase)) {
-        // A character of two units counts twice, so it gets two squares. Half of it cannot be drawn: both show it whole.
+        // A character of two units counts twice, so it gets two squares. Half of it cannot be drawn: both show it
+        // whole.
         for (int unit = 0; unit < StringUtil::unitsOf(character); ++unit, ++position) {
             if (getsSquare(character)) {
                 Square* square = squareAt(placement.takeCell());

@@ -39,12 +39,14 @@ std::unique_ptr<Date> DateHelper::parseString(const std::string& text) const {
     }
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const std::string& token = tokens[i];
-        if (!isNumber(token) || std::from_chars(token.data(), token.data() + token.size(), numbers[i]).ec != std::errc()) {
+        if (!isNumber(token) ||
+            std::from_chars(token.data(), token.data() + token.size(), numbers[i]).ec != std::errc()) {
             return nullptr;
         }
     }
     const auto [day, month, year] = numbers;
-    const bool inCalendar = month >= 1 && month <= std::ssize(DAYS_PER_MONTH) && day >= 1 && day <= daysInMonth(month, year);
+    const bool inCalendar =
+        month >= 1 && month <= std::ssize(DAYS_PER_MONTH) && day >= 1 && day <= daysInMonth(month, year);
     if (!inCalendar || year < EARLIEST_YEAR || std::tuple(year, month, day) > today()) {
         return nullptr;
     }

@@ -152,7 +152,8 @@ void MapManager::save() {
 
     outOfStep = outcome != Outcome::Done;
     if (outOfStep) {
-        engine::logError("cannot keep the progress in %s for now: %s", DATABASE_FILE, database().getLastError().c_str());
+        engine::logError("cannot keep the progress in %s for now: %s", DATABASE_FILE,
+                         database().getLastError().c_str());
     } else {
         updated.clear();
     }
