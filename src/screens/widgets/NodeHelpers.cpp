@@ -1,5 +1,6 @@
 #include "screens/widgets/NodeHelpers.h"
 
+#include "engine/actions/Actions.h"
 #include "resources/Defines.h"
 
 using namespace engine;
@@ -60,4 +61,9 @@ void applyOutline(Label* label) {
 void shrinkToFit(Node* node, float width) {
     const float fullWidth = node->getContentSize().width;
     node->setScale(fullWidth > width ? width / fullWidth : 1);
+}
+
+void spinForever(Node* node, float secondsPerTurn) {
+    constexpr float FULL_TURN = 360;
+    node->runAction(actions::repeatForever(actions::rotateBy(secondsPerTurn, FULL_TURN)));
 }
