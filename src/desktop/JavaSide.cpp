@@ -8,11 +8,14 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
 #include <clocale>
 #include <filesystem>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 using platform::JniHelper;
 using platform::LocalRef;
@@ -38,7 +41,7 @@ constexpr std::array VM_OPTIONS{
     "-Xss8m", // Also limits the main thread, once that is attached.
     "-XX:-UsePerfData",
     "-XX:+DisableAttachMechanism",
-    "-XX:CompressedClassSpaceSize=8m",
+    "-XX:CompressedClassSpaceSize=16m",
     "-XX:ReservedCodeCacheSize=8m",
 };
 
@@ -71,11 +74,24 @@ CreateJavaVm loadVmLibrary() {
     return nullptr;
 }
 
+/// Set on the thread that starts the VM.
+thread_local std::function<void()> reportFailedStart;
+
+/// A VM that cannot start, for want of memory or over an option in the environment, goes on to end the process as
+/// soon as this returns. So on the starting thread it never does.
+void onVmAbort() {
+    if (reportFailedStart) {
+        reportFailedStart();
+        while (true) {
+            pause();
+        }
+    }
+}
+
 /// Leaves the calling thread attached to the new VM. Null when there is none.
 JNIEnv* createVm(std::vector<std::string> options) {
     options.insert(options.begin(), VM_OPTIONS.begin(), VM_OPTIONS.end());
-    std::vector<JavaVMOption> list;
-    list.reserve(options.size());
+    std::vector<JavaVMOption> list{{const_cast<char*>("abort"), reinterpret_cast<void*>(onVmAbort)}};
     for (std::string& option : options) {
         list.push_back({option.data(), nullptr});
     }
@@ -141,8 +157,14 @@ bool callOnCreate(JNIEnv* env, jobject activity) {
 } // namespace
 
 JavaSide::JavaSide(const std::string& jarPath, const std::string& dataFolder, std::vector<std::string> extraOptions)
-    : locale(std::setlocale(LC_ALL, nullptr)),
-      starting(std::async(std::launch::async, start, jarPath, dataFolder, std::move(extraOptions))) {}
+    : locale(std::setlocale(LC_ALL, nullptr)) {
+    std::promise<Runtime> started;
+    starting = started.get_future();
+    std::thread([jarPath, dataFolder, options = std::move(extraOptions), started = std::move(started)]() mutable {
+        reportFailedStart = [&started] { started.set_value({}); };
+        started.set_value(start(jarPath, dataFolder, std::move(options)));
+    }).detach();
+}
 
 JavaSide::Runtime JavaSide::start(const std::string& jarPath, const std::string& dataFolder,
                                   std::vector<std::string> options) {

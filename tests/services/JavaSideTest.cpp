@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr const char* JAR = RESOURCE_DIR "/kovrelandine.jar";
 constexpr const char* SERVICES_CLASS = "com/vek/android/plugin/GooglePlayServicesUtil";
 
 /// A real VM that checks every JNI call, with a data folder that its locale cannot spell.
@@ -40,7 +41,7 @@ struct JavaSideTest : DialogTest {
         EXPECT_EQ(internal::GetCapturedStdout(), "") << "the VM has complained";
     }
 
-    void start(const std::string& jar = RESOURCE_DIR "/kovrelandine.jar") {
+    void start(const std::string& jar = JAR) {
         java.emplace(jar, javaFolder, std::vector<std::string>{"-Xcheck:jni"});
         env = java->getEnv();
         JavaVM* vm = nullptr;
@@ -224,6 +225,14 @@ TEST_F(JavaSideTest, WithoutJavaItSaysSoOnceAndTheGameServicesStillWork) {
     EXPECT_THAT(reports(), IsEmpty());
     StateManager::beginUserInitiatedSignIn();
     EXPECT_TRUE(OfflineServices::get().IsAuthorized());
+}
+
+TEST(JavaSide, VmThatCannotStartDoesNotEndTheGame) {
+    const TemporaryDataFolder folder;
+    const LogCapture log;
+    JavaSide java(JAR, folder.getPath(), {"-Xms64m", "-Xmx8m"});
+    EXPECT_EQ(java.getEnv(), nullptr);
+    EXPECT_THAT(log.errors(), SizeIs(1));
 }
 
 TEST_F(JavaSideTest, DamagedJarIsLikeNoJava) {

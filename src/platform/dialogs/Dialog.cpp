@@ -19,7 +19,7 @@ constexpr float TEXT_MARGIN = 20;
 constexpr Size RIBBON_SIZE{192, 54};
 constexpr float RIBBON_BELOW_TOP = 10;
 constexpr float TITLE_BELOW_TOP = 2;
-constexpr float TITLE_SIZE = 21;
+constexpr float TITLE_SIZE = 19;
 constexpr Size BUTTON_SIZE{40, 40};
 constexpr Size RULE_SIZE{172, 4};
 constexpr float NOTE_SIZE = 10;
