@@ -148,7 +148,7 @@ TEST_F(FacebookHelperTest, EveryFurtherOperationIsAnsweredOnceAndOnlyTheLoginIsH
 TEST_F(FacebookHelperTest, PhotoDialogOpensTwoSecondsAfterTheScreenshotEvenInAnotherScene) {
     for (const auto& [operation, file] : {std::pair(&FacebookHelper::sharePhoto, "facebookshare.jpg"),
                                           std::pair(&FacebookHelper::messagePhoto, "facebookmessage.jpg")}) {
-        (helper.*operation)();
+        std::invoke(operation, helper);
         EXPECT_TRUE(std::filesystem::exists(folder.file(file)));
         engine::Director::get().runScene(engine::Scene::create());
         driver.wait(1.9);
