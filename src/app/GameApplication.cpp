@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "app/DialogLook.h"
 #include "app/LoadingController.h"
 #include "app/tagResource.h"
 #include "engine/app/Director.h"
@@ -34,6 +35,7 @@ bool GameApplication::onLaunch() {
     params->initCommon();
     (params->*profile.profileInitializer)();
 
+    lendLookToDialogs();
     director.setFrameInterval(1 / FRAMES_PER_SECOND);
     LoadingController::getInstance()->handleUserAccessGame();
     return true;

@@ -11,7 +11,7 @@ public:
     static AdmobHelper* getInstance();
 
     void initialize(const std::string& adUnitId, const std::string& secondAdUnitId);
-    /// The game's position is `platform::AdsPlugin::POSITION_TOP`.
+    /// The game's position is `platform::AdsPlugin::POSITION_BOTTOM`.
     void showAds(int position);
     void hideAds();
 

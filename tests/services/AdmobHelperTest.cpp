@@ -1,7 +1,6 @@
 #include "services/AdmobHelper.h"
 
 #include "platform/PluginLoader.h"
-#include "platform/ads/OfflineAds.h"
 #include "support/DialogTest.h"
 #include "support/LogCapture.h"
 
@@ -30,7 +29,7 @@ struct AdmobHelperTest : DialogTest {
     AdmobHelper& helper = *AdmobHelper::getInstance();
 };
 
-TEST_F(AdmobHelperTest, OneBannerLiesAtTheTopEdgeAndLetsTouchesThrough) {
+TEST_F(AdmobHelperTest, OneBannerLiesAtTheBottomEdgeAndLetsTouchesThrough) {
     const LogCapture log;
     int touches = 0;
     scene.setTouchListener({.onBegan = [&](auto&) { return ++touches > 0; }});
@@ -39,7 +38,7 @@ TEST_F(AdmobHelperTest, OneBannerLiesAtTheTopEdgeAndLetsTouchesThrough) {
     helper.showAds(1);
     settle();
     ASSERT_EQ(overlay().size(), 1U);
-    EXPECT_FLOAT_EQ(overlay()[0]->getWorldBoundingBox().top(), 480);
+    EXPECT_FLOAT_EQ(overlay()[0]->getWorldBoundingBox().bottom(), 0);
     driver.tap(overlay()[0]);
     EXPECT_EQ(touches, 1);
 

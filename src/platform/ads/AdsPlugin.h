@@ -9,8 +9,8 @@ namespace platform {
 /// An advertising network.
 class AdsPlugin : public Plugin {
 public:
-    /// The position at the screen's top edge. Any other means the bottom edge.
-    static constexpr int POSITION_TOP = 1;
+    /// The position at the screen's bottom edge. Any other means the top edge.
+    static constexpr int POSITION_BOTTOM = 1;
 
     virtual void configure(const Parameters& developerInfo) = 0;
     /// Borrowed.

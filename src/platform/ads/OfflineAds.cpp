@@ -3,13 +3,14 @@
 #include "engine/app/Director.h"
 #include "engine/base/Log.h"
 #include "engine/base/MainThread.h"
-#include "engine/files/FileSystem.h"
 #include "engine/scene/Sprite.h"
 
 namespace platform {
 namespace {
 
 constexpr const char* BANNER_PICTURE = "offline/banner.png";
+/// As a part of the screen's width: on every device that much is free below the game screen's buttons.
+constexpr float BANNER_HEIGHT = 0.03F;
 constexpr int Z_ORDER_BEHIND_DIALOGS = -1;
 
 } // namespace
@@ -27,15 +28,16 @@ void OfflineAds::spendPoints(int /*points*/) {
 }
 
 void OfflineAds::showBanner(int position) {
-    if (!engine::FileSystem::get().exists(BANNER_PICTURE)) {
+    engine::Sprite* banner = engine::Sprite::create(BANNER_PICTURE);
+    if (banner->getContentRect().isEmpty()) {
         report(AdsListener::OTHER_ERROR, "The banner's picture is missing");
         return;
     }
     engine::Director& director = engine::Director::get();
-    const engine::Vec2 edge = position == POSITION_TOP ? engine::anchor::TOP : engine::anchor::BOTTOM;
+    const engine::Vec2 edge = position == POSITION_BOTTOM ? engine::anchor::BOTTOM : engine::anchor::TOP;
     const engine::Rect screen = director.getVisibleRect();
 
-    engine::Sprite* banner = engine::Sprite::create(BANNER_PICTURE);
+    banner->setScale(BANNER_HEIGHT * screen.size.width / banner->getContentSize().height);
     banner->setAnchorPoint(edge);
     banner->setPosition(screen.origin + screen.size.toVec2() * edge);
     director.getOverlay().removeChildByTag(BANNER_TAG);
