@@ -73,6 +73,7 @@ inline constexpr PerSet<Vec2> POINTS[]{
     {&GameParams::mainTextOffset, {{{0, 37}, {0, 40}, {0, 40}, {0, 40}, {0, 45}}}},
     {&GameParams::storyTextPosition, {{{0, 320}, {0, 365}, {0, 435}, {0, 480}, {0, 745}}}},
     {&GameParams::storyViewportPosition, {{{130, 185}, {147, 225}, {175, 260}, {190, 290}, {300, 450}}}},
+    {&GameParams::loadingStudioLogoPosition, {{{162, 24.5F}, {162, 29}, {190, 34}, {210, 37.5F}, {388, 58}}}},
     {&GameParams::mapPointStar1Position,
      {{{-9.5F, -11.5F}, {-13, -13}, {-16.5F, -14}, {-16, -16}, {-24, -26.5F}}}},
     {&GameParams::mapPointStar2Position,
@@ -146,9 +147,6 @@ inline constexpr OnStrip STRIP_POSITIONS[]{
 };
 
 inline constexpr InPicture PICTURE_POSITIONS[]{
-    // Loading screen
-    {&GameParams::loadingStudioLogoPosition, {162, 24.5F}},
-
     // Home screen
     {&GameParams::homeLivesLabelPosition, {30, 29.5F}},
     {&GameParams::homeCountdownLabelPosition, {79, 29.5F}},
