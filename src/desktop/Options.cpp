@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "platform/BuildSettings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -50,7 +51,7 @@ std::variant<Options, Options::Exit> Options::parse(int argc, const char* const*
     options.dataFolder = defaultDataFolder();
 
     CLI::App command("Kovrelandine, a word-memory puzzle game.", "kovrelandine");
-    command.set_version_flag("--version", "Kovrelandine " PROGRAM_VERSION_TEXT);
+    command.set_version_flag("--version", std::string("Kovrelandine ") + PROGRAM_VERSION);
     command
         .add_option_function<std::string>(
             "--size", [&](const std::string& text) { options.frameSize = parseSize(text); },

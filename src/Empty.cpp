@@ -1,1 +1,0 @@
-// Lets a folder that has no sources yet be a target.
