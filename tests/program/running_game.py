@@ -92,7 +92,13 @@ class RunningGame:
         self.reach(screen)
 
     def start_checkpoint(self, place):
-        self.tap(place)
+        """`place` is where the checkpoint lies once the map has stopped gliding."""
+        before = len(self.reports())
+        self.until(
+            "the checkpoint to be chosen",
+            lambda: any("Check Point Click" in report for report in self.reports()[before:]),
+            lambda: self.tap(place),
+        )
         self.reach("Main Game", by=lambda: self.tap(POPUP_ACCEPT))
 
     def checkpoints(self):
