@@ -1,6 +1,5 @@
 #include "support/EngineDriver.h"
 
-#include "engine/app/Window.h"
 #include "engine/base/Strings.h"
 #include "engine/base/WallClock.h"
 #include "engine/graphics/Renderer.h"
@@ -36,11 +35,12 @@ public:
     void setTitle(const std::string& /*title*/) override {}
 
     Renderer& getRenderer() override {
-        if (!window) {
-            display.emplace(Display::Kind::Offscreen);
-            window.emplace(Size{16, 16}, ContextAttributes{});
-        }
-        return window->getRenderer();
+        return (window ? *window : open(Display::Kind::Offscreen, {16, 16}, {})).getRenderer();
+    }
+
+    Window& open(Display::Kind kind, Size size, const ContextAttributes& attributes) {
+        display.emplace(kind);
+        return window.emplace(size, attributes);
     }
 
     PixelSize pixelSize;
@@ -143,6 +143,10 @@ void EngineDriver::type(const std::string& text) {
 
 Image EngineDriver::screenshot() {
     return surface->getRenderer().drawToImage(Director::get().buildFrame(), surface->pixelSize);
+}
+
+Window& EngineDriver::showOnDesktop() {
+    return surface->open(Display::Kind::Desktop, surface->getFrameSize(), Application::get()->getContextAttributes());
 }
 
 void EngineDriver::resize(PixelSize size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Director.h"
+#include "engine/app/Window.h"
 #include "engine/graphics/Image.h"
 
 #include <chrono>
@@ -41,6 +42,8 @@ public:
 
     /// The frame as the real renderer draws it, off screen.
     engine::Image screenshot();
+    /// Opens a real window to draw in, in place of drawing off screen.
+    engine::Window& showOnDesktop();
     /// Draws at another size from now on, as in a resized window.
     void resize(engine::PixelSize size);
 
