@@ -2,7 +2,6 @@
 
 namespace gameview::ext {
 
-using engine::Node;
 using engine::Size;
 using engine::Vec2;
 
