@@ -64,7 +64,7 @@ void BoardLayer::addMenuItems() {
     for (SquareMenuItem* item : squareItems) {
         const std::div_t place = std::div(item->getIndex(), columns);
         item->setPosition(firstCell + Vec2(place.rem, place.quot) * step);
-        item->setScale(scale);
+        item->shrinkTo(scale);
     }
 }
 

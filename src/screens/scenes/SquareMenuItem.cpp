@@ -30,6 +30,12 @@ void SquareMenuItem::init(int index, Square* data) {
     setCallback([this](MenuItem*) { menuitemCallback(); });
 }
 
+void SquareMenuItem::shrinkTo(float scale) {
+    setScale(scale);
+    questionLabel->setScale(1 / scale);
+    revealedLabel->setScale(1 / scale);
+}
+
 void SquareMenuItem::reset() {
     stopAllActions();
     setEnabled(true);
@@ -42,7 +48,8 @@ void SquareMenuItem::addSprites() {
     const GameParams& params = *GameParams::getInstance();
 
     Sprite* normalSprite = Sprite::create(theme->getSquareNormal());
-    addCentredLabel(normalSprite, "?", params.valueFontSize)->setColor(theme->getQuestionColor());
+    questionLabel = addCentredLabel(normalSprite, "?", params.valueFontSize);
+    questionLabel->setColor(theme->getQuestionColor());
 
     Sprite* disabledSprite = Sprite::create(data->isValid() ? theme->getSquareActive() : theme->getSquareDisable());
     revealedLabel = addCentredLabel(disabledSprite, "", params.defaultFontSize);

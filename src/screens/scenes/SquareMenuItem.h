@@ -11,6 +11,8 @@ public:
     static SquareMenuItem* create(int index, Square* data);
     void init(int index, Square* data);
 
+    /// Scales the picture and the touch area. The letters keep their font size, or a large board could not be read.
+    void shrinkTo(float scale);
     /// Closes the square, and takes over whatever its cell now holds.
     void reset();
 
@@ -25,5 +27,6 @@ private:
 
     int index = 0;
     Square* data = nullptr;
+    engine::Label* questionLabel = nullptr;
     engine::Label* revealedLabel = nullptr;
 };
