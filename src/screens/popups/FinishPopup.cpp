@@ -125,7 +125,7 @@ void FinishPopup::onEnter() {
     PopupLayer::onEnter();
     const GameManager* game = GameManager::getInstance();
     const int score = game->getScores();
-    const int storedBest = game->isCustomMode() ? 0 : MapManager::getInstance()->getSelected()->getScores();
+    const int storedBest = game->isCheckpointGame() ? MapManager::getInstance()->getSelected()->getScores() : 0;
     scoreLabel->runAction(ScrollingNumberAction::create(0, score, COUNTING_SECONDS));
     bestScoreLabel->runAction(ScrollingNumberAction::create(0, storedBest == 0 ? score : storedBest, COUNTING_SECONDS));
 }
