@@ -7,9 +7,11 @@
 #include "engine/audio/Audio.h"
 #include "engine/files/FileSystem.h"
 #include "model/BonusTimer.h"
+#include "model/GameManager.h"
 #include "resources/PictureScale.h"
 #include "resources/SoundManager.h"
 #include "screens/widgets/CountDownLabel.h"
+#include "services/AnythingHelper.h"
 
 using namespace engine;
 
@@ -52,6 +54,11 @@ void GameApplication::onEnterForeground() {
     SoundManager::getInstance()->resumeBackgroundMusic();
     BonusTimer::getInstance()->resum();
     CountDownLabel::getInstance()->resum();
+}
+
+void GameApplication::onTerminate() {
+    // An achievement waits for the map, but only in memory, and the first win's could never be earned again.
+    AnythingHelper::unlockAchievement(GameManager::getInstance()->getAchievement());
 }
 
 void GameApplication::setResourceSearchResolution(const tagResource& profile) {

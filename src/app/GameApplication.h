@@ -11,6 +11,7 @@ public:
     bool onLaunch() override;
     void onEnterBackground() override;
     void onEnterForeground() override;
+    void onTerminate() override;
 
 private:
     static void setResourceSearchResolution(const tagResource& profile);

@@ -55,6 +55,16 @@ class ProgramTest(unittest.TestCase):
         heart_click = ["event", "Common Category", "Home Heart Click", "Item Selected", "9"]
         again.until("nine lives", lambda: heart_click in again.reports())
 
+    def test_achievement_is_kept_when_the_game_is_closed_before_the_map(self):
+        game = self.start()
+        game.reach("Home Screen")
+        game.reach("Map Screen", by=lambda: game.tap(PLAY))
+        game.start_checkpoint(FIRST_CHECKPOINT)
+        game.win_first_checkpoint()
+        game.process.terminate()
+        self.assertEqual(game.exit_status(), 0)
+        self.assertIn("first-win", (self.data / "game-services.json").read_text())
+
     def test_what_cannot_start_says_why_and_writes_nothing(self):
         data = ("--data-dir", self.data)
         self.assert_refuses("--frob", "--frob", *data)

@@ -31,6 +31,8 @@ public:
     virtual bool onLaunch() = 0;
     virtual void onEnterBackground() = 0;
     virtual void onEnterForeground() = 0;
+    /// The program is ending in good order, and the last scene has been left.
+    virtual void onTerminate() = 0;
 };
 
 } // namespace engine

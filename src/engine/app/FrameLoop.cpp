@@ -27,6 +27,8 @@ void FrameLoop::run() {
     while (!stopped && !Director::get().hasEnded()) {
         runFrame();
     }
+    Director::get().shutDown();
+    application.onTerminate();
 }
 
 void FrameLoop::stop() {

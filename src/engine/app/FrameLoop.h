@@ -16,7 +16,7 @@ public:
     FrameLoop& operator=(const FrameLoop&) = delete;
     ~FrameLoop();
 
-    /// Returns when the director has ended, the window was closed or `stop` was called.
+    /// Runs frames until the director ends, the window is closed or `stop` is called, and then ends the application.
     void run();
     /// May be called from any thread.
     void stop();
