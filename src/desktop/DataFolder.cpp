@@ -4,20 +4,23 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace {
 
-/// Permissions do not tell the whole story, least of all for root, so this tries a file that never gets a name.
+/// Permissions do not tell the whole story, least of all for root, so this tries it out.
 bool canCreateFilesIn(const std::string& folder) {
-    const int file = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file >= 0) {
-        ::close(file);
-        return true;
+    std::string probe = folder + "/probe-XXXXXX";
+    const int file = ::mkstemp(probe.data());
+    if (file < 0) {
+        // On a full disk the game can still be played.
+        return errno == ENOSPC || errno == EDQUOT;
     }
-    // Not every file system has such files, and on a full disk the game can still be played.
-    return (errno == EOPNOTSUPP || errno == ENOSPC || errno == EDQUOT) && ::access(folder.c_str(), W_OK | X_OK) == 0;
+    ::unlink(probe.c_str());
+    ::close(file);
+    return true;
 }
 
 } // namespace
