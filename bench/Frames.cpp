@@ -96,11 +96,12 @@ private:
     /// The real loop on the real clock.
     void timeFrameRate(const std::string& name, const std::function<void()>& input) {
         // Something that never rests, as the player's input would be, keeps the loop from sleeping.
-        Director::get().getOverlay().runAction(actions::repeatForever(actions::call(input)));
+        Director::get().getOverlay().runAction(actions::repeatForever(actions::call([] {})));
         Window::wakeUp();
         loop.runFrame();
         const double total = millisecondsOf([&] {
             for (int frame = 0; frame < FRAMES; ++frame) {
+                input();
                 loop.runFrame();
             }
         });
