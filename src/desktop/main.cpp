@@ -10,6 +10,8 @@
 #include "engine/files/FileSystem.h"
 #include "engine/graphics/Texture.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +22,7 @@ using namespace engine;
 
 constexpr const char* ICON = "common/icon.png";
 constexpr PixelSize ICON_SIZE{128, 128};
+constexpr int LARGE_BLOCK_BYTES = 64 * 1024;
 
 /// The resources lie beside the program's folder, wherever it has been installed.
 std::filesystem::path findResources() {
@@ -85,6 +88,8 @@ int main(int argc, char** argv) {
         // A closed pipe or a file-size limit is a failed write, which is reported, and no reason to die.
         std::signal(SIGPIPE, SIG_IGN);
         std::signal(SIGXFSZ, SIG_IGN);
+        // Left to itself, malloc learns to keep freed blocks of a picture's size, in every thread that decodes one.
+        mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
         return play(options);
     } catch (const std::exception& error) {
         logError("%s", error.what());

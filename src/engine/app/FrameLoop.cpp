@@ -24,6 +24,10 @@ FrameLoop::~FrameLoop() {
 }
 
 void FrameLoop::run() {
+    // The first scene is shown before anything that it starts can hold it up.
+    Director::get().advance(0);
+    draw();
+    advancedTo = Clock::now();
     while (!stopped && !Director::get().hasEnded()) {
         runFrame();
     }

@@ -57,6 +57,8 @@ GlProgram::GlProgram(bool discards) : name(glCreateProgram()) {
         glGetProgramInfoLog(name, reason.size(), nullptr, reason.data());
         throw std::runtime_error(std::string("the graphics driver rejects our shader: ") + reason.data());
     }
+    // The compiler holds on to several megabytes.
+    glReleaseShaderCompiler();
     projectionLocation = glGetUniformLocation(name, "projection");
     thresholdLocation = glGetUniformLocation(name, "threshold");
 }
