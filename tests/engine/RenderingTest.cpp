@@ -82,6 +82,18 @@ TEST_F(RenderingTest, DrawsByZOrderThenByArrivalWithNegativeChildrenBehind) {
     EXPECT_THAT(pixelsAt({{15, 5}, {25, 5}, {35, 5}, {45, 5}, {45, 15}}), ElementsAre(WHITE, GREEN, BLUE, RED, CLEAR));
 }
 
+TEST_F(RenderingTest, SpritesShareABatchUnlessAnotherLiesBetweenThem) {
+    const std::string red = picture({10, 10}, [](int, int) { return RED; });
+    const std::string blue = picture({10, 10}, [](int, int) { return BLUE; });
+    for (const float x : {0, 20, 40}) {
+        add(Sprite::create(red), {x, 0});
+        add(Sprite::create(blue), {x + 5, 0});
+    }
+    EXPECT_EQ(Director::get().buildFrame().getBatches().size(), 2);
+    add(Sprite::create(red), {10, 0});
+    EXPECT_THAT(pixelsAt({{7, 5}, {12, 5}, {47, 5}}), ElementsAre(BLUE, RED, BLUE));
+}
+
 TEST_F(RenderingTest, ColourAndOpacityPassOnToChildren) {
     Node* parent = addBox(scene, {}, {255, 128, 0});
     parent->setOpacity(128);

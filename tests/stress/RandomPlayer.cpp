@@ -102,7 +102,10 @@ public:
             // Waits for the game services' thread, whose timing would otherwise make each run differ.
             GameDriver::records();
             check();
-            tally.vertices += Director::get().buildFrame().getVertices().size();
+            const DrawList frame = Director::get().buildFrame();
+            for (const DrawList::Batch& batch : frame.getBatches()) {
+                tally.vertices += batch.vertices.size();
+            }
             if (event % EVENTS_PER_SCREENSHOT == 0) {
                 game.screenshot();
             }

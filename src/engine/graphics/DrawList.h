@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -55,7 +56,9 @@ public:
         Rect clip;
         /// No vertex is translucent, so an opaque texture needs no blending.
         bool solid = true;
-        int vertexCount = 0;
+        std::vector<Vertex> vertices = {};
+        /// The bounds of each quad or triangle.
+        std::vector<Rect> covered = {};
 
         bool operator==(const Batch&) const = default;
     };
@@ -70,14 +73,13 @@ public:
     const Target& getTarget() const { return target; }
     void setTarget(const Target& target) { this->target = target; }
 
-    const std::vector<Vertex>& getVertices() const { return vertices; }
     const std::vector<Batch>& getBatches() const { return batches; }
     bool operator==(const DrawList&) const = default;
 
 private:
-    Batch& batchFor(const Paint& paint, const Rect& clip);
+    Batch& batchFor(const Paint& paint, const Rect& clip, const Rect& bounds);
+    void add(const Paint& paint, std::span<const Vertex> triangles, const Rect& bounds, const Rect& clip);
 
-    std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     Target target;
 };

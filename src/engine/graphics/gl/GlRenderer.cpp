@@ -100,14 +100,18 @@ void GlRenderer::drawBatches(const DrawList& list, const Rect& viewport, FirstRo
 
     setPixelRect(glViewport, viewport);
     glEnable(GL_SCISSOR_TEST);
-    const std::vector<Vertex>& vertices = list.getVertices();
+    std::vector<Vertex> vertices;
+    for (const DrawList::Batch& batch : list.getBatches()) {
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
 
     std::optional<DrawList::Target> target;
     int first = 0;
     for (const DrawList::Batch& batch : list.getBatches()) {
-        if (batch.vertexCount == 0) {
+        const int count = static_cast<int>(batch.vertices.size());
+        if (count == 0) {
             continue;
         }
         if (std::exchange(target, batch.target) != batch.target) {
@@ -117,8 +121,8 @@ void GlRenderer::drawBatches(const DrawList& list, const Rect& viewport, FirstRo
         glBindTexture(GL_TEXTURE_2D, copy.name);
         setEnabled(GL_BLEND, !(batch.solid && copy.opaque));
         setPixelRect(glScissor, toFramebuffer.apply(batch.clip));
-        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
-        first += batch.vertexCount;
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
     }
 }
 
