@@ -83,24 +83,23 @@ struct Tally {
     std::atomic<std::size_t> vertices;
 };
 
-GameSetup randomSetup(Dice& dice) {
-    return {.frameSize = dice.oneOf(FRAMES),
+GameSetup setupFor(int session, Dice& dice) {
+    return {.frameSize = FRAMES[session % std::size(FRAMES)],
             .checkpoint = dice.oneIn(3) ? std::nullopt : std::optional(2 + dice.below(25)),
-            .lives = dice.oneIn(2) ? std::nullopt : std::optional(dice.below(3)),
+            .lives = session % (User::FULL_LIFES + 1),
             .seed = static_cast<unsigned>(dice.below(1'000'000))};
 }
 
 /// One start of the game, played by someone with no patience and no plan.
 class RandomPlayer {
 public:
-    explicit RandomPlayer(Dice dice) : dice(dice), game(randomSetup(this->dice)) {}
+    RandomPlayer(unsigned seed, int session) : dice(seed, session), game(setupFor(session, dice)) {}
 
     void play(int events, Tally& tally) {
         std::array<bool, std::size(PLACES)> reached{};
         for (int event = 1; event <= events; ++event) {
             act();
-            // Waits for the game services' thread, whose timing would otherwise make each run differ.
-            GameDriver::records();
+            pause(0);
             check();
             const DrawList frame = Director::get().buildFrame();
             for (const DrawList::Batch& batch : frame.getBatches()) {
@@ -130,6 +129,13 @@ private:
         int roll = dice.below(100);
         const auto* habit = std::ranges::find_if(HABITS, [&](const auto& entry) { return (roll -= entry.first) < 0; });
         (this->*habit->second)();
+    }
+
+    /// The game services' thread finishes its work first; its timing would make each run differ.
+    void pause(double seconds) {
+        GameDriver::records();
+        game.wait(0);
+        game.wait(seconds);
     }
 
     void check() {
@@ -181,13 +187,13 @@ private:
 
     void tapButton() {
         game.tap(onButton());
-        game.wait(dice.upTo(0.4F));
+        pause(dice.upTo(0.4F));
     }
 
     void doubleTap() {
         const Vec2 place = onButton();
         game.tap(place);
-        game.wait(dice.oneIn(2) ? 0 : dice.upTo(0.12F));
+        pause(dice.oneIn(2) ? 0 : dice.upTo(0.12F));
         game.tap(place);
     }
 
@@ -196,7 +202,7 @@ private:
         std::erase_if(points, [](MapPointSprite* point) { return !point->isEnable(); });
         if (!points.empty()) {
             game.tap(onOneOf(points));
-            game.wait(dice.upTo(1.5F));
+            pause(dice.upTo(1.5F));
         }
     }
 
@@ -215,12 +221,12 @@ private:
 
     void wait() {
         const bool untilTimeIsUp = !GameDriver::squares().empty() && dice.oneIn(15);
-        game.wait(untilTimeIsUp ? 105 : dice.upTo(dice.oneIn(5) ? 3.5F : 0.5F));
+        pause(untilTimeIsUp ? 105 : dice.upTo(dice.oneIn(5) ? 3.5F : 0.5F));
     }
 
     void goAway() {
         game.enterBackground();
-        game.wait(dice.upTo(700));
+        pause(dice.upTo(700));
         game.enterForeground();
     }
 
@@ -232,7 +238,7 @@ private:
                 places.push_back(square->getWorldBoundingBox().center());
             }
             std::ranges::for_each(places, [this](Vec2 place) { game.tap(place); });
-            game.wait(dice.upTo(5));
+            pause(dice.upTo(5));
         }
     }
 
@@ -249,7 +255,7 @@ void playAtRandom(const StressRun& run) {
     const int sessions = (run.count + EVENTS_PER_SESSION - 1) / EVENTS_PER_SESSION;
     runChildren(sessions, [&](int session) {
         UrlOpener::setLauncher([](const std::string&) { return true; });
-        RandomPlayer(Dice(run.seed, session))
+        RandomPlayer(run.seed, session)
             .play(std::min(EVENTS_PER_SESSION, run.count - session * EVENTS_PER_SESSION), tally);
     });
 
