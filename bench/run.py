@@ -51,12 +51,12 @@ def start(*command):
 
 
 @contextlib.contextmanager
-def game_on_large_board():
+def game_on_large_board(lives=5):
     with tempfile.TemporaryDirectory() as data:
         with contextlib.closing(sqlite3.connect(f"{data}/save.db3")) as database, database:
             database.execute("CREATE TABLE kovrelandine_map (pindex integer PRIMARY KEY, scores, stars, passed)")
             database.execute("INSERT INTO kovrelandine_map VALUES (?, 0, 0, 1)", [LARGE_BOARD])
-        pathlib.Path(data, "settings.json").write_text(json.dumps({"map-point-selected": LARGE_BOARD}))
+        pathlib.Path(data, "settings.json").write_text(json.dumps({"map-point-selected": LARGE_BOARD, "lifes": lives}))
         with RunningGame(GAME, data) as game:
             game.reach("Home Screen")
             time.sleep(2)
@@ -128,7 +128,8 @@ def main():
         row(f"building and drawing {what}", f"{frames[f'{name}_build_ms']:.0f} ms", "250 ms")
 
     if "--quick" not in sys.argv:
-        with game_on_large_board() as game:
+        # A tap that was meant for the map can land on the board, and costs a life.
+        with game_on_large_board(lives=100) as game:
             early, late = change_screens(game, 20), change_screens(game, 200)
         row("memory after 200 more screen changes", f"{100 * (late / early - 1):+.1f}% ({early:.1f} MB after 20)", "within 2%")
 

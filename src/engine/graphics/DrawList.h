@@ -27,14 +27,21 @@ public:
         bool operator==(const Vertex&) const = default;
     };
 
+    enum class Fit {
+        /// At the paint's size, every texel falls on one pixel.
+        OnPixels,
+        Loose,
+        /// The size is changing, so a copy of any other size will do if the renderer has one.
+        Passing
+    };
+
     /// A texture as a node wants it.
     struct Paint {
         /// Null for plain colour.
         std::shared_ptr<const Texture> texture;
         /// The size in pixels at which the whole texture is shown.
         PixelSize size;
-        /// Whether a copy of another size will do, if the renderer has one.
-        bool anySize = false;
+        Fit fit = Fit::Loose;
 
         bool operator==(const Paint&) const = default;
     };

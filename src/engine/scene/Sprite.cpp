@@ -34,6 +34,7 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture) {
 }
 
 void Sprite::draw(const DrawContext& context) {
+    using Fit = DrawList::Fit;
     const Rect content = getContentRect();
     if (content.isEmpty()) {
         return;
@@ -45,9 +46,10 @@ void Sprite::draw(const DrawContext& context) {
     const Vec2 density =
         context.inMotion ? Vec2(context.density) : Vec2(length(transform.xAxis), length(transform.yAxis));
     const PixelSize pixels = PixelSize::covering(content.size.toVec2() * density);
-    const DrawList::Paint paint = texture ? DrawList::Paint{texture, pixels, context.inMotion} : DrawList::Paint{};
+    const Fit fit = context.inMotion ? Fit::Passing : transform.isUpright() ? Fit::OnPixels : Fit::Loose;
+    const DrawList::Paint paint = texture ? DrawList::Paint{texture, pixels, fit} : DrawList::Paint{};
 
-    if (!texture || context.inMotion || !transform.isUpright()) {
+    if (paint.fit != Fit::OnPixels) {
         context.list.addQuad(paint, transform, content, DrawList::WHOLE_TEXTURE, color, context.clip);
         return;
     }

@@ -144,13 +144,14 @@ const Label::Raster& Label::rasterAt(float density) {
 void Label::draw(const DrawContext& context) {
     const Transform& transform = context.transform;
     const bool sharp = !context.inMotion && transform.isUpright() && transform.xAxis.x == transform.yAxis.y;
+    const auto fit = sharp ? DrawList::Fit::OnPixels : DrawList::Fit::Loose;
     const float density = sharp ? transform.xAxis.x : context.density;
     const Transform toScreen =
         sharp ? Transform{.origin = glm::floor(transform.origin + 0.5F)} : transform * Transform::scaling(1 / density);
 
     for (const auto& [glyph, position, effectColor] : rasterAt(density).pieces) {
         const Rgba color = context.tint * effectColor.value_or(withAlpha(getLetterColor(position)));
-        context.list.addQuad({glyph.page, glyph.page->getSize()}, toScreen, glyph.bounds, glyph.texels, color,
+        context.list.addQuad({glyph.page, glyph.page->getSize(), fit}, toScreen, glyph.bounds, glyph.texels, color,
                              context.clip);
     }
 }

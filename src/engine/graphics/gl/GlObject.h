@@ -25,6 +25,7 @@ private:
 };
 
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
+using GlSampler = GlObject<glGenSamplers, glDeleteSamplers>;
 using GlBuffer = GlObject<glGenBuffers, glDeleteBuffers>;
 using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;

@@ -19,6 +19,13 @@ void describeAttribute(GlProgram::Attribute attribute, int count, GLenum type, s
     glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
 }
 
+void describeSampler(GLuint sampler, GLint filter) {
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
 void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
@@ -51,6 +58,8 @@ GlRenderer::GlRenderer()
     describeAttribute(GlProgram::POSITION, 2, GL_FLOAT, offsetof(Vertex, position));
     describeAttribute(GlProgram::TEXEL, 2, GL_FLOAT, offsetof(Vertex, texel));
     describeAttribute(GlProgram::COLOR, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    describeSampler(smoothSampler, GL_LINEAR);
+    describeSampler(nearestSampler, GL_NEAREST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
@@ -119,6 +128,8 @@ void GlRenderer::drawBatches(const DrawList& list, const Rect& viewport, FirstRo
         }
         const GlTextureStore::Copy& copy = textures.find(batch.paint);
         glBindTexture(GL_TEXTURE_2D, copy.name);
+        const bool exact = batch.paint.fit == DrawList::Fit::OnPixels && copy.size == batch.paint.size;
+        glBindSampler(0, exact ? nearestSampler : smoothSampler);
         setEnabled(GL_BLEND, !(batch.solid && copy.opaque));
         setPixelRect(glScissor, toFramebuffer.apply(batch.clip));
         glDrawArrays(GL_TRIANGLES, first, count);

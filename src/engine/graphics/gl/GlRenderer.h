@@ -25,6 +25,9 @@ private:
     GlProgram program{false};
     std::optional<GlProgram> discardingProgram;
     GlBuffer vertexBuffer;
+    GlSampler smoothSampler;
+    /// Gives the same picture where texels fall on pixels, at a much lower cost to a software renderer.
+    GlSampler nearestSampler;
     GlTextureStore textures;
     Size lastViewportSize;
 };

@@ -15,19 +15,20 @@ constexpr int SPARE_COPIES = 2;
 constexpr std::size_t MAX_DECODERS = 5;
 constexpr Rgba WHITE = withAlpha(colors::WHITE);
 
+GlTextureStore::Copy copyOf(const Image& image) {
+    return {GlTextureStore::allocate(image.size, image.pixels.data()), image.size, image.isOpaque()};
+}
+
 } // namespace
 
 GlTextureStore::GlTextureStore(ListDrawer drawList)
-    : drawList(std::move(drawList)), white{allocate({1, 1}, &WHITE), true} {
+    : drawList(std::move(drawList)), white{allocate({1, 1}, &WHITE), {1, 1}, true} {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
 }
 
 GlTexture GlTextureStore::allocate(PixelSize size, const Rgba* pixels) {
     GlTexture texture;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return texture;
 }
@@ -45,13 +46,13 @@ auto* GlTextureStore::entryFor(Entries& entries, const DrawList::Paint& paint) c
     decltype(&entries.front()) otherSize = nullptr;
     for (auto& entry : entries) {
         if (entry.key == paint.texture.get()) {
-            if (entry.size == size) {
+            if (entry.copy.size == size) {
                 return &entry;
             }
             otherSize = &entry;
         }
     }
-    return paint.anySize ? otherSize : nullptr;
+    return paint.fit == DrawList::Fit::Passing ? otherSize : nullptr;
 }
 
 void GlTextureStore::prepare(const DrawList& list) {
@@ -64,29 +65,34 @@ void GlTextureStore::prepare(const DrawList& list) {
         }
         Entry* entry = entryFor(entries, batch.paint);
         if (entry == nullptr) {
-            entry =
-                &entries.emplace_front(Entry{texture, texture.get(), texture->getRevision(), sizeFor(batch.paint), {}});
-            (std::holds_alternative<DrawList>(texture->getSource()) ? drawn : missing).push_back(entry);
+            entry = &entries.emplace_front(
+                Entry{texture, texture.get(), texture->getRevision(), {{}, sizeFor(batch.paint)}});
+            const Texture::Source& source = texture->getSource();
+            if (const auto* image = std::get_if<Image>(&source); image != nullptr && image->size == entry->copy.size) {
+                entry->copy = copyOf(*image);
+            } else {
+                (std::holds_alternative<DrawList>(source) ? drawn : missing).push_back(entry);
+            }
         }
         entry->usedInFrame = true;
     }
     upload(missing);
     for (Entry* entry : drawn) {
-        entry->copy.name = allocate(entry->size);
-        drawList(std::get<DrawList>(entry->key->getSource()), entry->size, entry->copy.name);
+        entry->copy.name = allocate(entry->copy.size);
+        drawList(std::get<DrawList>(entry->key->getSource()), entry->copy.size, entry->copy.name);
     }
 }
 
 void GlTextureStore::upload(const std::vector<Entry*>& missing) {
     std::vector<Entry*> largestFirst = missing;
     std::ranges::sort(largestFirst, std::greater(),
-                      [](const Entry* entry) { return entry->size.width * entry->size.height; });
+                      [](const Entry* entry) { return entry->copy.size.width * entry->copy.size.height; });
 
     std::vector<std::packaged_task<Image()>> jobs;
     std::vector<std::future<Image>> images;
     images.reserve(missing.size());
     for (const Entry* entry : largestFirst) {
-        images.push_back(jobs.emplace_back([entry] { return entry->key->load(entry->size); }).get_future());
+        images.push_back(jobs.emplace_back([entry] { return entry->key->load(entry->copy.size); }).get_future());
     }
     std::atomic<std::size_t> next = 0;
     const auto decode = [&] {
@@ -100,8 +106,7 @@ void GlTextureStore::upload(const std::vector<Entry*>& missing) {
     }
 
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const Image image = images[i].get();
-        largestFirst[i]->copy = {allocate(image.size, image.pixels.data()), image.isOpaque()};
+        largestFirst[i]->copy = copyOf(images[i].get());
     }
 }
 

@@ -13,6 +13,7 @@ class GlTextureStore {
 public:
     struct Copy {
         GlTexture name;
+        PixelSize size;
         bool opaque = false;
     };
     /// Draws a list into an empty texture of the given size.
@@ -20,7 +21,6 @@ public:
 
     explicit GlTextureStore(ListDrawer drawList);
 
-    /// An empty texture, set up as all of ours are.
     static GlTexture allocate(PixelSize size, const Rgba* pixels = nullptr);
 
     /// Makes the copies that `list` needs, decoding several files at once.
@@ -37,7 +37,6 @@ private:
         /// The same, to compare without locking.
         const Texture* key;
         unsigned revision;
-        PixelSize size;
         Copy copy;
         bool usedInFrame = false;
     };
