@@ -18,6 +18,7 @@ from running_game import PLAY, RunningGame, xdotool  # noqa: E402
 
 BUILD = ROOT / "build/release"
 GAME = BUILD / "bin/kovrelandine"
+BARE_WINDOW = BUILD / "bench/bare_window"
 STARTS = 11
 RUNS = 5
 # Checkpoint 25 has an 8 x 8 board. It lies too near the map's corner to come to the middle of the screen.
@@ -110,19 +111,22 @@ def main():
     print("| figure | measured | goal |\n|---|---|---|")
 
     with tempfile.TemporaryDirectory() as data:
-        starts = [start(BUILD / "bench/bare_window") + start(GAME, "--verbose", "--data-dir", data) for _ in range(STARTS)]
+        starts = [start(BARE_WINDOW) + start(GAME, "--verbose", "--data-dir", data) for _ in range(STARTS)]
     bare_seconds, bare_memory, seconds, _ = map(statistics.median, zip(*starts))
-    row("start to the first drawn frame, Java VM included", ratio(1000 * seconds, 1000 * bare_seconds, "ms"), "2.5 times the bare window")
+    measured = ratio(1000 * seconds, 1000 * bare_seconds, "ms")
+    row("start to the first drawn frame, Java VM included", measured, "2.5 times the bare window")
 
     play = medians(measure_play)
-    row("peak memory over home, map and an 8 x 8 board", ratio(play["peak"], bare_memory, "MB"), "2 times the bare window")
+    measured = ratio(play["peak"], bare_memory, "MB")
+    row("peak memory over home, map and an 8 x 8 board", measured, "2 times the bare window")
     row("CPU on a board that waits for a tap", f"{play['waiting']:.1f}%", "3% of one core")
     row("CPU in the background", f"{play['background']:.1f}%", "about none")
 
     frames = medians(measure_frames)
     for name, what in (("home", "home"), ("map", "the dragged map"), ("board", "an 8 x 8 board ending")):
         measured = ratio(frames[f"{name}_frame_ms"], frames["picture_frame_ms"], "ms")
-        row(f"one frame of {what}", f"{measured}, {frames[f'{name}_fps']:.0f} a second", "3 times one picture, 60 a second")
+        measured += f", {frames[f'{name}_fps']:.0f} a second"
+        row(f"one frame of {what}", measured, "3 times one picture, 60 a second")
     row("slowest tap on a square, saved and drawn", f"{frames['slowest_tap_ms']:.1f} ms", "the next frame (16.7 ms)")
     for name, what in (("map", "the map"), ("board", "a game screen")):
         row(f"building and drawing {what}", f"{frames[f'{name}_build_ms']:.0f} ms", "250 ms")
@@ -131,7 +135,8 @@ def main():
         # A tap that was meant for the map can land on the board, and costs a life.
         with game_on_large_board(lives=100) as game:
             early, late = change_screens(game, 20), change_screens(game, 200)
-        row("memory after 200 more screen changes", f"{100 * (late / early - 1):+.1f}% ({early:.1f} MB after 20)", "within 2%")
+        measured = f"{100 * (late / early - 1):+.1f}% ({early:.1f} MB after 20)"
+        row("memory after 200 more screen changes", measured, "within 2%")
 
 
 if __name__ == "__main__":

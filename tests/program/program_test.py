@@ -25,11 +25,13 @@ class ProgramTest(unittest.TestCase):
 
     def install(self):
         """Installs the game, moves it, and returns where it now is."""
-        subprocess.run(["cmake", "--install", BUILD, "--prefix", self.folder / "first"], check=True, capture_output=True)
-        return (self.folder / "first").rename(self.folder / "moved here")
+        prefix = self.folder / "first"
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True)
+        return prefix.rename(self.folder / "moved here")
 
     def assert_refuses(self, message, *arguments, **environment):
-        run = subprocess.run([PROGRAM, *arguments], env={**os.environ, **environment}, capture_output=True, text=True, timeout=60)
+        environment = {**os.environ, **environment}
+        run = subprocess.run([PROGRAM, *arguments], env=environment, capture_output=True, text=True, timeout=60)
         self.assertGreater(run.returncode, 0)
         self.assertRegex(run.stderr, rf"\Akovrelandine: .*{message}.*\n\Z")
 
@@ -96,7 +98,12 @@ class ProgramTest(unittest.TestCase):
 
     def test_installed_copy_runs_from_anywhere(self):
         home = self.install()
-        for file in ("applications/kovrelandine.desktop", "icons/hicolor/256x256/apps/kovrelandine.png", "kovrelandine/fonts/Skranji-LICENSE.txt"):
+        for file in (
+            "applications/kovrelandine.desktop",
+            "icons/hicolor/256x256/apps/kovrelandine.png",
+            "kovrelandine/fonts/Skranji-LICENSE.txt",
+            "kovrelandine/fonts/LiberationSans-LICENSE.txt",
+        ):
             self.assertTrue((home / "share" / file).is_file(), file)
         game = self.start(program=home / "bin/kovrelandine", cwd="/")
         game.reach("Home Screen")
@@ -106,15 +113,30 @@ class ProgramTest(unittest.TestCase):
 
     def test_missing_resources_are_named_and_the_game_plays_on(self):
         home = self.install()
-        missing = ("common/home_layer/sprites/home_tree.png", "sounds/map_bg.mp3", "fonts/Skranji-Regular.ttf")
+        missing = ("home_tree.png", "map_bg.mp3", "Skranji-Regular.ttf")
         for file in missing:
-            next((home / "share/kovrelandine").rglob(pathlib.Path(file).name)).unlink()
+            next((home / "share/kovrelandine").rglob(file)).unlink()
         game = self.start(program=home / "bin/kovrelandine")
         game.reach("Home Screen")
         game.reach("Map Screen", by=lambda: game.tap(PLAY))
         game.start_checkpoint(FIRST_CHECKPOINT)
         for file in missing:
-            self.assertIn(pathlib.Path(file).name, game.log())
+            self.assertIn(file, game.log())
+
+    def test_without_java_it_says_so_once_and_plays_on(self):
+        home = self.install()
+        (home / "share/kovrelandine/kovrelandine.jar").unlink()
+        game = self.start(program=home / "bin/kovrelandine")
+        game.find_window()
+        settings = self.data / "settings.json"
+        game.until(
+            "a checkpoint to be chosen",
+            lambda: settings.exists() and "map-point-selected" in settings.read_text(),
+            lambda: game.tap(PLAY, FIRST_CHECKPOINT),
+        )
+        game.process.terminate()
+        self.assertEqual(game.exit_status(), 0)
+        self.assertRegex(game.log(), r"\Akovrelandine: no usable Java.*\n\Z")
 
     def test_full_disk_is_reported_and_loses_nothing(self):
         first = self.start()

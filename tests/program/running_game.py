@@ -68,7 +68,8 @@ class RunningGame:
         return [line.split("\t")[1:] for line in file.read_text().split("\n")[:-1]] if file.is_file() else []
 
     def screens(self):
-        return [report[1].removesuffix(" Land").removesuffix(" Snow") for report in self.reports() if report[0] == "screen"]
+        names = [report[1] for report in self.reports() if report[0] == "screen"]
+        return [name.removesuffix(" Land").removesuffix(" Snow") for name in names]
 
     def reach(self, screen, by=lambda: None):
         """Repeats `by` until the screen is entered anew."""
