@@ -17,13 +17,6 @@
 #include <sstream>
 #include <thread>
 
-#ifdef __SANITIZE_ADDRESS__
-/// GCC 12's leak checker guesses the bounds of a loaded library's thread-local storage, and crashes on the VM's.
-extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
-#endif
-
 using platform::JniHelper;
 using platform::LocalRef;
 

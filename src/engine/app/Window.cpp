@@ -94,6 +94,7 @@ Display::Display(Kind kind) {
 }
 
 Display::~Display() {
+    SDL_GL_UnloadLibrary();
     SDL_Quit();
 }
 
