@@ -99,7 +99,7 @@ public:
         std::array<bool, std::size(PLACES)> reached{};
         for (int event = 1; event <= events; ++event) {
             act();
-            pause(0);
+            game.wait(0);
             check();
             const DrawList frame = Director::get().buildFrame();
             for (const DrawList::Batch& batch : frame.getBatches()) {
@@ -129,13 +129,6 @@ private:
         int roll = dice.below(100);
         const auto* habit = std::ranges::find_if(HABITS, [&](const auto& entry) { return (roll -= entry.first) < 0; });
         (this->*habit->second)();
-    }
-
-    /// The game services' thread finishes its work first; its timing would make each run differ.
-    void pause(double seconds) {
-        GameDriver::records();
-        game.wait(0);
-        game.wait(seconds);
     }
 
     void check() {
@@ -187,13 +180,13 @@ private:
 
     void tapButton() {
         game.tap(onButton());
-        pause(dice.upTo(0.4F));
+        game.wait(dice.upTo(0.4F));
     }
 
     void doubleTap() {
         const Vec2 place = onButton();
         game.tap(place);
-        pause(dice.oneIn(2) ? 0 : dice.upTo(0.12F));
+        game.wait(dice.oneIn(2) ? 0 : dice.upTo(0.12F));
         game.tap(place);
     }
 
@@ -202,7 +195,7 @@ private:
         std::erase_if(points, [](MapPointSprite* point) { return !point->isEnable(); });
         if (!points.empty()) {
             game.tap(onOneOf(points));
-            pause(dice.upTo(1.5F));
+            game.wait(dice.upTo(1.5F));
         }
     }
 
@@ -221,12 +214,12 @@ private:
 
     void wait() {
         const bool untilTimeIsUp = !GameDriver::squares().empty() && dice.oneIn(15);
-        pause(untilTimeIsUp ? 105 : dice.upTo(dice.oneIn(5) ? 3.5F : 0.5F));
+        game.wait(untilTimeIsUp ? 105 : dice.upTo(dice.oneIn(5) ? 3.5F : 0.5F));
     }
 
     void goAway() {
         game.enterBackground();
-        pause(dice.upTo(700));
+        game.wait(dice.upTo(700));
         game.enterForeground();
     }
 
@@ -238,7 +231,7 @@ private:
                 places.push_back(square->getWorldBoundingBox().center());
             }
             std::ranges::for_each(places, [this](Vec2 place) { game.tap(place); });
-            pause(dice.upTo(5));
+            game.wait(dice.upTo(5));
         }
     }
 

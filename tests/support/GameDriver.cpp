@@ -8,7 +8,6 @@
 #include "model/MapManager.h"
 #include "model/Random.h"
 #include "model/Square.h"
-#include "platform/games/OfflineGameServices.h"
 #include "platform/social/LoginDialog.h"
 #include "platform/social/ShareDialog.h"
 #include "resources/Defines.h"
@@ -19,9 +18,9 @@
 #include "screens/scenes/MapLayer.h"
 #include "screens/scenes/MapPointSprite.h"
 #include "screens/scenes/SquareMenuItem.h"
-#include "services/StateManager.h"
 #include "services/android/AndroidMain.h"
 #include "storage/DBHelper.h"
+#include "support/OfflineServices.h"
 #include "support/StoredCheckpoints.h"
 
 #include <glm/common.hpp>
@@ -84,6 +83,13 @@ GameDriver::GameDriver(const GameSetup& setup) : EngineDriver(setup.frameSize) {
 
 GameDriver::~GameDriver() {
     AndroidMain::onUnload();
+}
+
+void GameDriver::wait(double seconds) {
+    // Stepped time costs next to no real time, so another thread would fall behind by chance.
+    OfflineServices::get().waitUntilIdle();
+    EngineDriver::wait(0);
+    EngineDriver::wait(seconds);
 }
 
 void GameDriver::waitUntil(const std::function<bool()>& condition, const std::string& what) {
@@ -247,5 +253,5 @@ void GameDriver::waitForDialogToClose() {
 }
 
 platform::PlayerRecords GameDriver::records() {
-    return dynamic_cast<platform::OfflineGameServices&>(*StateManager::getGameServices()).getRecords();
+    return OfflineServices::get().getRecords();
 }

@@ -24,6 +24,8 @@ public:
 
     // Waiting
 
+    /// Lets the game services' thread finish its work, and then lets time pass.
+    void wait(double seconds);
     /// Lets time pass until a `T` is shown.
     template <class T>
     T* waitFor() {
