@@ -67,6 +67,7 @@ void BonusTimer::bonusLifes(int count, bool save) {
 }
 
 void BonusTimer::saveTime() {
+    remainTime = totalWaitingTime();
     lastBonusTime = engine::WallClock::now();
     saveBonusTime();
 }

@@ -68,6 +68,7 @@ TEST_P(Layout, TheSquaresOfAShrunkenBoardTileItsCentredGrid) {
     const GameParams& params = *GameParams::getInstance();
     const std::vector<SquareMenuItem*> all = squares();
     ASSERT_LT(all[0]->getScale().x, 1);
+    EXPECT_NEAR(findAll<Label>(all[0]).at(0)->getTransformToWorld().xAxis.x, 1, 0.001) << "the letters have shrunk";
 
     const Rect first = all.front()->getWorldBoundingBox();
     const Rect last = all.back()->getWorldBoundingBox();

@@ -12,6 +12,7 @@ using namespace testing;
 
 namespace {
 
+using FullLives = GameTestWith<3>;
 using LastLife = GameTestWith<3, 1>;
 using NoLives = GameTestWith<3, 0>;
 
@@ -27,6 +28,19 @@ TEST_F(LastLife, LosingItEndsOnTheMapWhereCheckpointsOnlyInvite) {
     tap(checkpoint(2));
     EXPECT_TRUE(shows(Defines::string.loginInvitationText));
     EXPECT_EQ(DBHelper::getInt("map-point-selected", 0), 3);
+}
+
+TEST_F(FullLives, TheWaitStartsAfreshWhenALifeIsWonBackAndSpentAgain) {
+    goToBoard();
+    tap(characterSquares()[0]);
+    wait(20);
+    winBoard();
+    waitForPopup<FinishPopup>();
+    ASSERT_EQ(lives(), 5);
+    tap(id.finishReplay);
+    tap(squares()[0]);
+    wait(3.5);
+    EXPECT_TRUE(shows("04:58"));
 }
 
 TEST_F(LastLife, ResetCannotBeAffordedAndLeavesTheBoard) {

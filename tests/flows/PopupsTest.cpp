@@ -289,8 +289,11 @@ TEST_F(Finish, ShowsTheFirstWinALaterOneAndALossAgainstTheBestScore) {
     EXPECT_THAT(texts(), ElementsAre("+1", AllOf(score(), Ne(best)), best));
 
     tapItem(FINISH_TAG_REPLAY);
+    // The board is still the checkpoint's, wherever the switch stands.
+    GameManager::getInstance()->setCustomMode(true);
     loseBoard();
     EXPECT_THAT(texts(), ElementsAre("0", best));
+    GameManager::getInstance()->setCustomMode(false);
     EXPECT_EQ(stars(), 0);
     EXPECT_EQ(countPictures(id.finishYouLoseText), 1);
 
