@@ -5,7 +5,6 @@
 #include "model/GameManager.h"
 #include "screens/ZOrder.h"
 #include "screens/scenes/BoardLayer.h"
-#include "services/AnythingHelper.h"
 
 GameController::GameController() = default;
 GameController::~GameController() = default;
@@ -32,18 +31,12 @@ void GameController::onSquareSelected(Square* square) {
     if (boardLayer == nullptr) {
         return;
     }
-    GameManager* game = GameManager::getInstance();
     if (board->isFistSelected()) {
-        game->executeFirstSelected();
+        GameManager::getInstance()->executeFirstSelected();
         boardLayer->updateParentLifes();
     }
 
-    // Only one achievement can wait for the map. A second win on the way there must not cost the player the first.
-    const int waitingAchievement = game->getAchievement();
     board->update(square);
-    if (game->getAchievement() != waitingAchievement) {
-        AnythingHelper::unlockAchievement(waitingAchievement);
-    }
     boardLayer->update();
 }
 
