@@ -42,7 +42,6 @@ public:
     /// While the animation is stopped no time passes for the actions and no posted task runs.
     void stopAnimation();
     void startAnimation() { animating = true; }
-    bool isAnimating() const { return animating; }
     /// Lets go of the pictures that no node uses.
     void purgeCachedData();
     /// Asks the host to end the program after this frame.

@@ -27,6 +27,7 @@ void FrameLoop::run() {
     // The first scene is shown before anything that it starts can hold it up.
     Director::get().advance(0);
     draw();
+    log("first frame drawn");
     advancedTo = Clock::now();
     while (!stopped && !Director::get().hasEnded()) {
         runFrame();
@@ -127,9 +128,6 @@ void FrameLoop::draw() {
     }
     shown = std::move(frame);
     window.present(*shown);
-    if (++drawnFrames == 1) {
-        log("first frame drawn");
-    }
 }
 
 } // namespace engine

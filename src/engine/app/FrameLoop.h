@@ -23,7 +23,6 @@ public:
 
     /// Waits until a frame is due, then handles the time that has passed and the input, and draws.
     void runFrame();
-    int getDrawnFrames() const { return drawnFrames; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -38,7 +37,6 @@ private:
     bool inBackground = false;
     /// What the window shows; nothing when it has to be drawn again.
     std::optional<DrawList> shown;
-    int drawnFrames = 0;
     /// How far the actions have been advanced.
     Clock::time_point advancedTo = Clock::now();
     Clock::time_point nextFrame = Clock::now();

@@ -13,7 +13,6 @@ public:
 
     /// The stencil lies in this node's space, and is not itself seen.
     void setStencil(Node* stencil) { this->stencil = stencil; }
-    Node* getStencil() const { return stencil; }
     /// Only the stencil's pixels whose alpha (0 to 1) is above the threshold count. Without one, all of them do.
     void setAlphaThreshold(float threshold) { alphaThreshold = threshold; }
 

@@ -66,12 +66,6 @@ void Node::removeChild(Node* child) {
     }
 }
 
-void Node::removeAllChildren() {
-    for (Node* child : std::vector(children)) {
-        removeChild(child);
-    }
-}
-
 void Node::removeFromParent() {
     if (parent != nullptr) {
         parent->removeChild(this);

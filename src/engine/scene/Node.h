@@ -28,7 +28,6 @@ public:
     /// Also stops the actions of the child and all below it. The child lives at least to the end of the frame.
     void removeChild(Node* child);
     void removeChildByTag(int tag) { removeChild(getChildByTag(tag)); }
-    void removeAllChildren();
     virtual void removeFromParent();
 
     Node* getParent() const { return parent; }

@@ -38,13 +38,11 @@ public:
     void setPlaceholderColor(Rgb color) { placeholderLabel->setColor(color); }
     /// In characters.
     void setMaxLength(int maxLength);
-    int getMaxLength() const { return maxLength; }
     /// Borrowed.
     void setDelegate(EditBoxDelegate* delegate) { this->delegate = delegate; }
 
     void beginEditing();
     void endEditing();
-    bool isEditing() const { return editing; }
 
     bool onTouchBegan(const Touch& touch) override;
     void onKeyPressed(KeyCode key) override;
