@@ -10,7 +10,7 @@ using vek::StringUtil;
 namespace {
 
 bool getsSquare(char32_t character) {
-    return StringUtil::unitsOf(character) > 1 || StringUtil::isValidCharacter(static_cast<char16_t>(character));
+    return engine::utf16UnitsOf(character) > 1 || StringUtil::isValidCharacter(static_cast<char16_t>(character));
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void Board::prepare() {
     for (const char32_t character : engine::toUtf32(phrase)) {
         // A character of two units counts twice, so it gets two squares. Half of it cannot be drawn: both show it
         // whole.
-        for (int unit = 0; unit < StringUtil::unitsOf(character); ++unit, ++position) {
+        for (int unit = 0; unit < engine::utf16UnitsOf(character); ++unit, ++position) {
             if (getsSquare(character)) {
                 Square* square = squareAt(placement.takeCell());
                 square->setString(StringUtil::unicodeToUTF8(character));

@@ -15,6 +15,12 @@ std::u32string toUtf32(std::string_view utf8);
 std::string toUtf8(std::u16string_view utf16);
 std::string toUtf8(std::u32string_view utf32);
 
+/// How many UTF-16 units the character takes.
+constexpr int utf16UnitsOf(char32_t character) {
+    constexpr char32_t LAST_SINGLE_UNIT = 0xFFFF;
+    return character > LAST_SINGLE_UNIT ? 2 : 1;
+}
+
 /// Escapes every byte but letters, digits and "-._~", which makes text safe inside an address or a file name.
 std::string percentEncode(std::string_view text);
 

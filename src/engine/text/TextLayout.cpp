@@ -12,8 +12,6 @@ namespace {
 using Letter = TextLayout::Letter;
 using Line = std::span<Letter>;
 
-constexpr char32_t LAST_SINGLE_UNIT = 0xFFFF;
-
 bool isBlank(const Letter& letter) {
     return letter.character == U' ';
 }
@@ -31,7 +29,7 @@ std::vector<Letter> measure(const std::string& text, Font& font, float fontSize,
             letters.back().advance += font.getKerning(letters.back().character, shown) * fontSize;
         }
         letters.push_back({shown, position, {0, 0}, lineFeed ? 0 : font.getAdvance(shown) * fontSize});
-        position += character > LAST_SINGLE_UNIT ? 2 : 1;
+        position += utf16UnitsOf(character);
         if (lineFeed) {
             paragraphEnds.push_back(letters.size());
         }

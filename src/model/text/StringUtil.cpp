@@ -16,7 +16,6 @@ namespace {
 constexpr std::size_t MAX_LINE_BYTES = 22;
 /// The first of two lines gets one word in three.
 constexpr std::size_t FIRST_LINE_DIVISOR = 3;
-constexpr char32_t LAST_ONE_UNIT_CHARACTER = 0xFFFF;
 
 class comma_numpunct : public std::numpunct<char> {
 protected:
@@ -76,17 +75,13 @@ std::string StringUtil::cutString(const std::string& text, int length) {
     }
     std::string kept;
     for (const char32_t character : engine::toUtf32(text)) {
-        length -= unitsOf(character);
+        length -= engine::utf16UnitsOf(character);
         if (length < 0) {
             return kept + "...";
         }
         kept += unicodeToUTF8(character);
     }
     return text;
-}
-
-int StringUtil::unitsOf(char32_t character) {
-    return character > LAST_ONE_UNIT_CHARACTER ? 2 : 1;
 }
 
 int StringUtil::characterCount(const std::string& text) {

@@ -19,8 +19,6 @@ public:
     static int stringLength(const std::string& text);
     /// The text, or as many whole characters as fit in `length` units followed by "...".
     static std::string cutString(const std::string& text, int length);
-    /// 2 for a character that UTF-16 writes as a surrogate pair, else 1.
-    static int unitsOf(char32_t character);
     /// Code points other than spaces. The text must be valid UTF-8.
     static int characterCount(const std::string& text);
     static std::string unicodeToUTF8(unsigned int codePoint);
