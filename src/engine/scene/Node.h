@@ -49,6 +49,8 @@ public:
     Vec2 getScale() const { return scale; }
     void setScale(Vec2 scale) { this->scale = scale; }
     void setScale(float scale) { this->scale = {scale, scale}; }
+    /// Scales the node down if its content is wider than `width`, and otherwise back to its own size.
+    void shrinkToFit(float width) { setScale(contentSize.width > width ? width / contentSize.width : 1); }
     /// Degrees, clockwise.
     float getRotation() const { return rotation; }
     void setRotation(float rotation) { this->rotation = rotation; }

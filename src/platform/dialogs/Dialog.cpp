@@ -175,8 +175,7 @@ Label* Dialog::addText(const std::string& text, const TextStyle& style, Vec2 pos
     if (style.outlined) {
         label->setOutline(OUTLINE_COLOR, OUTLINE_WIDTH);
     }
-    const float room = panel->getContentSize().width - 2 * TEXT_MARGIN;
-    label->setScale(room / std::max(room, label->getTextSize().width));
+    label->shrinkToFit(panel->getContentSize().width - 2 * TEXT_MARGIN);
     add(label, position);
     return label;
 }

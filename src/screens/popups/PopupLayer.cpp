@@ -122,7 +122,7 @@ void PopupLayer::keepOnBackground(Label* label) const {
         room = std::min(room, roomOnRight / (1 - partOnLeft));
     }
     if (room > 0) {
-        shrinkToFit(label, room);
+        label->shrinkToFit(room);
     }
 }
 

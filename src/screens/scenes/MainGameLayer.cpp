@@ -121,7 +121,7 @@ Label* MainGameLayer::addPhraseLabel(int zOrder) {
     Label* label = addLabel(this, phrase, params.phraseFontSize, textPostion(), zOrder);
     label->setAlignment(HorizontalAlignment::Center);
     // A custom phrase has only one line, however long it is.
-    shrinkToFit(label, VisibleRect::right().x - params.boardHorizontalMargin);
+    label->shrinkToFit(VisibleRect::right().x - params.boardHorizontalMargin);
     return label;
 }
 

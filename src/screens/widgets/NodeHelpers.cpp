@@ -58,11 +58,6 @@ void applyOutline(Label* label) {
     label->setOutline(EFFECT_COLOR, OUTLINE_WIDTH);
 }
 
-void shrinkToFit(Node* node, float width) {
-    const float fullWidth = node->getContentSize().width;
-    node->setScale(fullWidth > width ? width / fullWidth : 1);
-}
-
 void spinForever(Node* node, float secondsPerTurn) {
     constexpr float FULL_TURN = 360;
     node->runAction(actions::repeatForever(actions::rotateBy(secondsPerTurn, FULL_TURN)));

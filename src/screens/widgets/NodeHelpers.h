@@ -28,8 +28,5 @@ engine::Label* addShadowedLabel(engine::Node* parent, const std::string& text, f
 void applyShadow(engine::Label* label);
 void applyOutline(engine::Label* label);
 
-/// Scales the node down until it is no wider than `width`; one that fits gets its full size.
-void shrinkToFit(engine::Node* node, float width);
-
 /// Keeps the node turning clockwise.
 void spinForever(engine::Node* node, float secondsPerTurn);
