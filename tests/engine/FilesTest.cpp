@@ -56,6 +56,18 @@ TEST_F(FilesTest, EveryDamagedStoreIsKeptAndReported) {
     }
 }
 
+TEST_F(FilesTest, ValueThatCannotBeUsedCostsOnlyItself) {
+    writeFileAtomically(
+        path,
+        R"({"tiny": 0.000000000000000000001e-2147483639, "nested": {"a": [1], "b": 2}, "c": -2.5e3, "d": -Infinity, "lifes": 3})");
+    const KeyValueStore store(path);
+    EXPECT_EQ(store.getDouble("tiny", 7), 7);
+    EXPECT_EQ(store.getInt("b", 7), 7);
+    EXPECT_EQ(store.getDouble("c", 0), -2500);
+    EXPECT_LT(store.getDouble("d", 0), -1e308);
+    EXPECT_EQ(store.getInt("lifes", 5), 3);
+}
+
 TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndIsMadeUpForLater) {
     KeyValueStore store(path);
     store.setInt("a", 1);

@@ -3,10 +3,12 @@
 #include "engine/files/FileSystem.h"
 #include "engine/files/Files.h"
 
-#include <rapidjson/document.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -14,8 +16,9 @@
 namespace engine {
 namespace {
 
-// Iterative, so that a file full of brackets cannot overflow the stack.
-constexpr unsigned PARSE_FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag;
+// A file full of brackets must not overflow the stack, nor a huge exponent the parser's own arithmetic.
+constexpr unsigned PARSE_FLAGS =
+    rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseNanAndInfFlag;
 
 using Writer = rapidjson::Writer<rapidjson::StringBuffer, rapidjson::UTF8<>, rapidjson::UTF8<>, rapidjson::CrtAllocator,
                                  rapidjson::kWriteNanAndInfFlag>;
@@ -29,9 +32,47 @@ struct ValueWriter {
     void operator()(const std::string& value) const { writer.String(value.data(), value.size()); }
 };
 
-std::string textOf(const rapidjson::Value& value) {
-    return {value.GetString(), value.GetStringLength()};
+template <class Number>
+std::optional<Number> numberIn(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
 }
+
+/// Collects the plain members of an object, and refuses a document that is anything else.
+template <class Values>
+struct MemberReader : rapidjson::BaseReaderHandler<rapidjson::UTF8<>, MemberReader<Values>> {
+    bool Default() const { return depth > 0; }
+    bool StartObject() { return ++depth > 0; }
+    bool StartArray() { return depth++ > 0; }
+    bool EndObject(rapidjson::SizeType /*members*/) { return depth-- > 0; }
+    bool EndArray(rapidjson::SizeType /*elements*/) { return depth-- > 0; }
+
+    bool Key(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+        key.assign(text, length);
+        return true;
+    }
+    bool Bool(bool value) { return keep(value); }
+    bool String(const char* text, rapidjson::SizeType length, bool /*copy*/) { return keep(std::string(text, length)); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool /*copy*/) {
+        if (const auto whole = numberIn<int>({text, length})) {
+            return keep(*whole);
+        }
+        const auto real = numberIn<double>({text, length});
+        return real ? keep(*real) : Default();
+    }
+
+    bool keep(typename Values::mapped_type value) {
+        if (depth == 1) {
+            values[key] = std::move(value);
+        }
+        return Default();
+    }
+
+    Values values;
+    std::string key;
+    int depth = 0;
+};
 
 } // namespace
 
@@ -89,21 +130,12 @@ void KeyValueStore::set(const std::string& key, Value value) {
 }
 
 bool KeyValueStore::parse(const std::string& json) {
-    rapidjson::Document document;
-    if (document.Parse<PARSE_FLAGS>(json.data(), json.size()).HasParseError() || !document.IsObject()) {
+    MemberReader<decltype(values)> members;
+    rapidjson::MemoryStream text(json.data(), json.size());
+    if (rapidjson::Reader().Parse<PARSE_FLAGS>(text, members).IsError()) {
         return false;
     }
-    for (const auto& [name, value] : document.GetObject()) {
-        if (value.IsBool()) {
-            values[textOf(name)] = value.GetBool();
-        } else if (value.IsInt()) {
-            values[textOf(name)] = value.GetInt();
-        } else if (value.IsNumber()) {
-            values[textOf(name)] = value.GetDouble();
-        } else if (value.IsString()) {
-            values[textOf(name)] = textOf(value);
-        }
-    }
+    values = std::move(members.values);
     return true;
 }
 
