@@ -27,10 +27,6 @@ void JniHelper::setJavaVM(JavaVM* vm) {
     javaVm = vm;
 }
 
-JavaVM* JniHelper::getJavaVM() {
-    return javaVm;
-}
-
 JNIEnv* JniHelper::attachCurrentThread(JavaVM* vm) {
     void* env = nullptr;
     if (vm != nullptr && vm->GetEnv(&env, JNI_VERSION_1_6) == JNI_EDETACHED &&

@@ -20,7 +20,6 @@ public:
 
     /// Null when there is no Java side, or no longer.
     static void setJavaVM(JavaVM* vm);
-    static JavaVM* getJavaVM();
     /// The calling thread's environment; null for a null `vm`. A thread that this attaches is detached when it ends.
     static JNIEnv* attachCurrentThread(JavaVM* vm);
 
