@@ -8,7 +8,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 using namespace engine;
 using namespace std::string_literals;
@@ -104,4 +106,14 @@ TEST(StringsTest, ConversionsReplaceWhatIsInvalid) {
     EXPECT_EQ(toUtf8(std::u16string{0xD83D, u'a', 0xDE00}), "\uFFFDa\uFFFD");
     EXPECT_EQ(toUtf8(std::u32string{0x110000}), "\uFFFD");
     EXPECT_EQ(percentEncode("../a b?é"), "..%2Fa%20b%3F%C3%A9");
+}
+
+TEST(StringsTest, ThousandsAreSeparatedByCommas) {
+    EXPECT_EQ(withThousandsSeparators(0), "0");
+    EXPECT_EQ(withThousandsSeparators(999), "999");
+    EXPECT_EQ(withThousandsSeparators(1000), "1,000");
+    EXPECT_EQ(withThousandsSeparators(-999), "-999");
+    EXPECT_EQ(withThousandsSeparators(-100000), "-100,000");
+    EXPECT_EQ(withThousandsSeparators(std::numeric_limits<long long>::min()), "-9,223,372,036,854,775,808");
+    EXPECT_EQ(withThousandsSeparators(std::numeric_limits<std::uint64_t>::max()), "18,446,744,073,709,551,615");
 }

@@ -93,4 +93,13 @@ std::string percentEncode(std::string_view text) {
     return result;
 }
 
+std::string withThousandsSeparators(std::string digits) {
+    constexpr std::size_t GROUP = 3;
+    const std::size_t first = digits.starts_with('-') ? 1 : 0;
+    for (std::size_t end = digits.size(); end > first + GROUP; end -= GROUP) {
+        digits.insert(end - GROUP, ",");
+    }
+    return digits;
+}
+
 } // namespace engine

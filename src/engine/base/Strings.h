@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdarg>
 #include <string>
 #include <string_view>
@@ -23,5 +24,12 @@ constexpr int utf16UnitsOf(char32_t character) {
 
 /// Escapes every byte but letters, digits and "-._~", which makes text safe inside an address or a file name.
 std::string percentEncode(std::string_view text);
+
+/// A whole number written in decimal with "," between groups of three digits, as in 1,234,567; no locale is asked.
+std::string withThousandsSeparators(std::string digits);
+template <std::integral Number>
+std::string withThousandsSeparators(Number number) {
+    return withThousandsSeparators(std::to_string(number));
+}
 
 } // namespace engine

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <locale>
-#include <sstream>
 
 namespace vek {
 namespace {
@@ -16,12 +14,6 @@ namespace {
 constexpr std::size_t MAX_LINE_BYTES = 22;
 /// The first of two lines gets one word in three.
 constexpr std::size_t FIRST_LINE_DIVISOR = 3;
-
-class comma_numpunct : public std::numpunct<char> {
-protected:
-    char do_thousands_sep() const override { return ','; }
-    std::string do_grouping() const override { return "\3"; }
-};
 
 } // namespace
 
@@ -95,10 +87,7 @@ std::string StringUtil::unicodeToUTF8(unsigned int codePoint) {
 }
 
 std::string StringUtil::formatWithCommas(int value) {
-    std::ostringstream text;
-    text.imbue(std::locale(std::locale(), new comma_numpunct));
-    text << value;
-    return text.str();
+    return engine::withThousandsSeparators(value);
 }
 
 } // namespace vek

@@ -53,15 +53,6 @@ constexpr float SCORE_X = 54;
 constexpr float SCORE_SIZE = 14;
 constexpr float DATE_SIZE = 10;
 
-std::string withCommas(std::uint64_t number) {
-    constexpr std::size_t GROUP = 3;
-    std::string text = std::to_string(number);
-    for (std::size_t end = text.size(); end > GROUP; end -= GROUP) {
-        text.insert(end - GROUP, ",");
-    }
-    return text;
-}
-
 /// Empty for a time that is in no year.
 std::string dateOf(std::time_t time) {
     std::tm date{};
@@ -98,7 +89,7 @@ void RecordsDialog::addScores(const std::vector<PlayerRecords::Score>& scores) {
         }
         addText(format("%zu.", row + 1), style, {LEFT, y}, anchor::LEFT);
         if (row < scores.size()) {
-            addText(withCommas(scores[row].points), style, {SCORE_X, y}, anchor::LEFT);
+            addText(withThousandsSeparators(scores[row].points), style, {SCORE_X, y}, anchor::LEFT);
             addText(dateOf(scores[row].time), smallPrint, {RIGHT, y}, anchor::RIGHT);
         } else if (row == 0) {
             addText("Win a puzzle to set a score", smallPrint, {SCORE_X, y}, anchor::LEFT);
