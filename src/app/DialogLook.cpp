@@ -14,6 +14,8 @@ void lendLookToDialogs() {
         .textField = id.customTextBar,
         .closeButton = id.settingClose,
         .acceptButton = id.settingAccept,
+        .leaderboardButton = id.homeLeaderBoard,
+        .playerButton = id.homeProfile,
         .star = id.finishStar2,
         .emptyStar = id.finishStarEmpty2,
         .displayFont = DISPLAY_FONT,

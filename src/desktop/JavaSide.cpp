@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "platform/BuildSettings.h"
+#include "platform/games/OfflineGameServices.h"
 #include "platform/jni/JniHelper.h"
 #include "services/android/AndroidMain.h"
 #include "services/android/NativeMethods.h"
@@ -10,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <clocale>
 #include <filesystem>
@@ -154,6 +156,21 @@ bool callOnCreate(JNIEnv* env, jobject activity) {
     return !JniHelper::clearException(env);
 }
 
+struct RequestRoute {
+    platform::PlayerRequest request;
+    const char* activityMethod;
+    void (*nativeFunction)(JNIEnv*, jobject);
+};
+
+constexpr std::array REQUEST_ROUTES{RequestRoute{platform::PlayerRequest::SignIn, "onSignInClicked",
+                                                 Java_com_vek_android_plugin_GooglePlayServicesUtil_signIn},
+                                    RequestRoute{platform::PlayerRequest::SignOut, "onSignOutClicked",
+                                                 Java_com_vek_android_plugin_GooglePlayServicesUtil_signOut},
+                                    RequestRoute{platform::PlayerRequest::ShowAchievements, "onShowAchievementsClicked",
+                                                 Java_com_vek_android_plugin_GooglePlayServicesUtil_showAchievements},
+                                    RequestRoute{platform::PlayerRequest::ShowLeaderboards, "onShowLeaderboardsClicked",
+                                                 Java_com_vek_android_plugin_GooglePlayServicesUtil_showLeaderboards}};
+
 } // namespace
 
 JavaSide::JavaSide(const std::string& jarPath, const std::string& dataFolder, std::vector<std::string> extraOptions)
@@ -184,6 +201,7 @@ JavaSide::Runtime JavaSide::start(const std::string& jarPath, const std::string&
 }
 
 JavaSide::~JavaSide() {
+    platform::OfflineGameServices::setRequestHandler({});
     if (starting.valid()) {
         runtime = starting.get();
     }
@@ -218,4 +236,19 @@ void JavaSide::reportActivityCreated() {
     if (getEnv() == nullptr || !callOnCreate(env, runtime.activity)) {
         AndroidMain::nativeOnActivityCreated(nullptr, nullptr, nullptr);
     }
+    platform::OfflineGameServices::setRequestHandler(
+        [this](platform::PlayerRequest request) { onPlayerRequest(request); });
+}
+
+void JavaSide::onPlayerRequest(platform::PlayerRequest request) {
+    const RequestRoute& route = *std::ranges::find(REQUEST_ROUTES, request, &RequestRoute::request);
+    if (getEnv() == nullptr) {
+        route.nativeFunction(nullptr, nullptr);
+        return;
+    }
+    const LocalRef type(env, env->GetObjectClass(runtime.activity));
+    if (jmethodID method = env->GetMethodID(type.get(), route.activityMethod, "()V")) {
+        env->CallVoidMethod(runtime.activity, method);
+    }
+    JniHelper::clearException(env);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/games/PlayerRequest.h"
+
 #include <jni.h>
 
 #include <future>
@@ -22,7 +24,10 @@ public:
     jobject getActivity();
 
     /// Lets the activity report its creation, upon which the game services are made; without Java, makes them directly.
+    /// From then on the buttons of the game services' screen act as the activity's own.
     void reportActivityCreated();
+    /// What a press of one of the activity's buttons for the game services does.
+    void onPlayerRequest(platform::PlayerRequest request);
 
 private:
     struct Runtime {

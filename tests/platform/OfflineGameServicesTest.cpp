@@ -2,14 +2,18 @@
 
 #include "engine/files/Files.h"
 #include "platform/BuildSettings.h"
+#include "platform/games/RecordsDialog.h"
+#include "platform/games/SignInDialog.h"
 #include "support/DialogTest.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>
+#include <mutex>
 
 using namespace platform;
 using namespace testing;
 using gpg::UIStatus;
+using Request = platform::PlayerRequest;
 
 namespace {
 
@@ -18,8 +22,17 @@ struct OfflineGameServicesTest : DialogTest {
 
     void restart() {
         services.reset();
-        services.emplace(nullptr, nullptr);
+        services.emplace(nullptr, [this](gpg::AuthOperation operation, gpg::AuthStatus status) {
+            const std::scoped_lock lock(mutex);
+            results.emplace_back(operation, gpg::IsSuccess(status));
+        });
         services->StartAuthorizationUI();
+    }
+
+    std::vector<std::pair<gpg::AuthOperation, bool>> authResults() {
+        settleAll();
+        const std::scoped_lock lock(mutex);
+        return std::exchange(results, {});
     }
 
     std::vector<std::uint64_t> scores() {
@@ -44,6 +57,8 @@ struct OfflineGameServicesTest : DialogTest {
     }
 
     const std::string path = folder.file(OfflineGameServices::RECORDS_FILE);
+    std::mutex mutex;
+    std::vector<std::pair<gpg::AuthOperation, bool>> results;
     std::vector<UIStatus> statuses;
     std::optional<OfflineGameServices> services;
 };
@@ -107,6 +122,91 @@ TEST_F(OfflineGameServicesTest, ScoreFromNoPossibleDayIsStillShown) {
     services->Leaderboards().ShowAllUI(record());
     settleAll();
     EXPECT_THAT(shownTexts(), Contains("7"));
+}
+
+constexpr std::pair SIGNED_IN{gpg::AuthOperation::SignIn, true};
+constexpr std::pair NOT_SIGNED_IN{gpg::AuthOperation::SignIn, false};
+constexpr std::pair SIGNED_OUT{gpg::AuthOperation::SignOut, false};
+
+TEST_F(OfflineGameServicesTest, AfterASignOutEverySignInAsksAndNothingIsKeptMeanwhile) {
+    EXPECT_THAT(authResults(), ElementsAre(SIGNED_IN)) << "a player who never signed out is not asked";
+    EXPECT_EQ(dialog(), nullptr);
+    services->SignOut();
+    EXPECT_FALSE(services->IsAuthorized());
+    services->Achievements().Unlock("a");
+    services->Leaderboards().SubmitScore(LEADERBOARD_ID, 10);
+
+    restart();
+    settleAll();
+    ASSERT_NE(dynamic_cast<SignInDialog*>(dialog()), nullptr);
+    services->StartAuthorizationUI();
+    settleAll();
+    EXPECT_THAT(EngineDriver::findAll<SignInDialog>(), SizeIs(1)) << "one question at a time";
+    goBack();
+    EXPECT_THAT(authResults(), ElementsAre(SIGNED_OUT, NOT_SIGNED_IN));
+    EXPECT_FALSE(services->IsAuthorized());
+    EXPECT_THAT(services->getRecords().getAchievements(), IsEmpty());
+    EXPECT_THAT(scores(), IsEmpty());
+
+    services->StartAuthorizationUI();
+    settleAll();
+    accept();
+    EXPECT_THAT(authResults(), ElementsAre(SIGNED_IN));
+    EXPECT_TRUE(services->IsAuthorized());
+
+    restart();
+    EXPECT_TRUE(services->IsAuthorized()) << "the sign-in holds across a restart";
+    EXPECT_EQ(dialog(), nullptr);
+}
+
+TEST_F(OfflineGameServicesTest, ButtonsOfTheRecordsScreenAskForTheOtherScreenAndForSigningOutAndIn) {
+    std::vector<Request> requests;
+    OfflineGameServices::setRequestHandler([&](Request request) {
+        requests.push_back(request);
+        if (request == Request::SignOut) {
+            services->SignOut();
+        }
+    });
+    const auto button = [](Request request) {
+        auto* records = dynamic_cast<RecordsDialog*>(dialog());
+        return records != nullptr ? records->getRequestButton(request) : nullptr;
+    };
+    const auto press = [&](Request request) {
+        ASSERT_NE(button(request), nullptr);
+        driver.tap(button(request));
+        // The screen closes, and the next one may come by way of the worker.
+        settleAll();
+        settleAll();
+    };
+
+    services->Leaderboards().ShowUI(LEADERBOARD_ID, record());
+    settleAll();
+    press(Request::ShowAchievements);
+    services->Achievements().ShowAllUI(record());
+    settleAll();
+    press(Request::ShowLeaderboards);
+    EXPECT_THAT(statuses, ElementsAre(UIStatus::Shown, UIStatus::Shown));
+
+    services->Achievements().ShowAllUI(record());
+    settleAll();
+    press(Request::SignOut);
+    EXPECT_THAT(shownTexts(), Contains("Signed out: nothing new is kept")) << "the screen goes on, signed out";
+    ASSERT_NE(button(Request::ShowLeaderboards), nullptr);
+    EXPECT_FALSE(button(Request::ShowLeaderboards)->isEnabled());
+    press(Request::SignIn);
+    EXPECT_THAT(requests,
+                ElementsAre(Request::ShowAchievements, Request::ShowLeaderboards, Request::SignOut, Request::SignIn));
+    EXPECT_EQ(dialog(), nullptr);
+
+    OfflineGameServices::setRequestHandler({});
+    services->StartAuthorizationUI();
+    settleAll();
+    accept();
+    settleAll();
+    services->Achievements().ShowAllUI(record());
+    settleAll();
+    ASSERT_NE(dynamic_cast<RecordsDialog*>(dialog()), nullptr);
+    EXPECT_EQ(button(Request::SignOut), nullptr) << "without anyone to hear them, there are no buttons";
 }
 
 } // namespace

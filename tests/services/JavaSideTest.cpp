@@ -2,6 +2,8 @@
 
 #include "engine/files/Files.h"
 #include "platform/BuildSettings.h"
+#include "platform/games/RecordsDialog.h"
+#include "platform/games/SignInDialog.h"
 #include "platform/jni/JniHelper.h"
 #include "services/AnythingHelper.h"
 #include "services/android/GoogleAnalyticsHelper.h"
@@ -182,6 +184,41 @@ TEST_F(JavaSideTest, JavaReachesEveryExportedFunctionAndHearsOfEachSignIn) {
     EXPECT_THAT(log.lines(), Contains("Game services: activity result -1 for request 7"));
 }
 
+TEST_F(JavaSideTest, ButtonsOfTheGameServicesScreenAreTheActivitysAndReachTheLibraryByWayOfJava) {
+    using platform::PlayerRequest;
+    start();
+    jobject activity = java->getActivity();
+    const std::string getter = std::string("()L") + SERVICES_CLASS + ';';
+    jobject services = checked(env->CallObjectMethod(activity, methodOf(activity, "getGameServices", getter.c_str())));
+    const auto press = [this](PlayerRequest request) {
+        auto* records = dynamic_cast<platform::RecordsDialog*>(dialog());
+        ASSERT_NE(records, nullptr);
+        ASSERT_NE(records->getRequestButton(request), nullptr);
+        driver.tap(records->getRequestButton(request));
+        for (int step = 0; step < 2; ++step) {
+            OfflineServices::get().waitUntilIdle();
+            settle();
+        }
+    };
+
+    request("signIn");
+    StateManager::showLeaderboard(LEADERBOARD_ID);
+    OfflineServices::get().waitUntilIdle();
+    settle();
+    press(PlayerRequest::ShowAchievements);
+    press(PlayerRequest::ShowLeaderboards);
+    press(PlayerRequest::SignOut);
+    EXPECT_FALSE(ask(services, "isSignedIn"));
+    EXPECT_THAT(shownTexts(), Contains("Signed out: nothing new is kept"));
+    press(PlayerRequest::SignIn);
+    ASSERT_NE(dynamic_cast<platform::SignInDialog*>(dialog()), nullptr) << "a signed-out player is asked";
+    accept();
+    OfflineServices::get().waitUntilIdle();
+    EXPECT_TRUE(ask(services, "isSignedIn"));
+    EXPECT_THAT(log.lines(), IsSupersetOf({"I/Kovrelandine: Show achievements", "I/Kovrelandine: Show leaderboards",
+                                           "I/Kovrelandine: SignOut", "I/Kovrelandine: StartAuthorizationUI"}));
+}
+
 TEST_F(JavaSideTest, NewCallbackReleasesTheOldOneAndAMissingMethodIsNeverCalled) {
     start();
     jclass flagClass = env->FindClass("java/util/concurrent/atomic/AtomicBoolean");
@@ -207,11 +244,10 @@ TEST_F(JavaSideTest, NewCallbackReleasesTheOldOneAndAMissingMethodIsNeverCalled)
 TEST_F(JavaSideTest, EndsCleanlyWhileCallbacksAreUnderWay) {
     start();
     for (int round = 0; round < 200; ++round) {
-        StateManager::beginUserInitiatedSignIn();
-        StateManager::signOut();
+        OfflineServices::get().StartAuthorizationUI();
     }
     java.reset();
-    EXPECT_THAT(log.lines(), Contains("I/Kovrelandine: You are not logged in!").Times(200));
+    EXPECT_THAT(log.lines(), Contains("I/Kovrelandine: You are logged in!").Times(200));
     EXPECT_EQ(UtilityHelper::getInstance()->getAppVersion(), "");
 }
 

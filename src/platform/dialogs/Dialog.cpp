@@ -140,12 +140,12 @@ void Dialog::addOfflineNote(float y, Rgb color) {
     addText("Nothing leaves this computer.", style, middle(y - NOTE_LINE));
 }
 
-MenuItem* Dialog::addButton(const std::string& picture, Vec2 position, Outcome outcome) {
+MenuItem* Dialog::addButton(const std::string& picture, Vec2 position, std::function<void()> pressed) {
     auto* button = make<DialogButton>(createPicture(picture, BUTTON_SIZE));
     button->setPosition(position);
-    button->setCallback([this, outcome](MenuItem* /*sender*/) {
+    button->setCallback([pressed = std::move(pressed)](MenuItem* /*sender*/) {
         DialogTheme::current().playClick();
-        close(outcome);
+        pressed();
     });
     menu->addChild(button);
     return button;

@@ -54,6 +54,8 @@ protected:
     engine::Label* addText(const std::string& text, const TextStyle& style, engine::Vec2 position,
                            engine::Vec2 anchorPoint = engine::anchor::CENTER);
     void addRule(float y);
+    /// A round button that clicks and then runs `pressed`.
+    engine::MenuItem* addButton(const std::string& picture, engine::Vec2 position, std::function<void()> pressed);
     /// The point in the middle of the panel's width.
     engine::Vec2 middle(float y) const { return {panel->getContentSize().width / 2, y}; }
 
@@ -62,7 +64,9 @@ protected:
 private:
     void buildPanel(const std::string& picture, engine::Size size, const std::string& title);
     void addOfflineNote(float y, engine::Rgb color);
-    engine::MenuItem* addButton(const std::string& picture, engine::Vec2 position, Outcome outcome);
+    engine::MenuItem* addButton(const std::string& picture, engine::Vec2 position, Outcome outcome) {
+        return addButton(picture, position, [this, outcome] { close(outcome); });
+    }
     float fittingScale() const;
 
     engine::Handle<engine::Sprite> backdrop;

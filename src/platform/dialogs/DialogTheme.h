@@ -19,6 +19,9 @@ struct DialogTheme {
     std::string textField = {};
     std::string closeButton = {};
     std::string acceptButton = {};
+    std::string leaderboardButton = {};
+    /// For signing in and out.
+    std::string playerButton = {};
     std::string star = {};
     std::string emptyStar = {};
     std::string displayFont = "fonts/Skranji-Regular.ttf";

@@ -3,13 +3,25 @@
 #include "engine/base/MainThread.h"
 #include "platform/BuildSettings.h"
 #include "platform/games/RecordsDialog.h"
+#include "platform/games/SignInDialog.h"
 
 namespace platform {
+namespace {
+
+PlayerRequestHandler& requestHandler() {
+    static PlayerRequestHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void OfflineGameServices::setRequestHandler(PlayerRequestHandler handler) {
+    requestHandler() = std::move(handler);
+}
 
 OfflineGameServices::OfflineGameServices(AuthStarted onAuthStarted, AuthFinished onAuthFinished)
-    : onAuthStarted(std::move(onAuthStarted)), onAuthFinished(std::move(onAuthFinished)) {
-    worker->post([this] { records = PlayerRecords::load(file); });
-}
+    : onAuthStarted(std::move(onAuthStarted)), onAuthFinished(std::move(onAuthFinished)),
+      records(PlayerRecords::load(file)), playerSignedOut(records.isSignedOut()) {}
 
 PlayerRecords OfflineGameServices::getRecords() {
     PlayerRecords copy;
@@ -18,17 +30,72 @@ PlayerRecords OfflineGameServices::getRecords() {
     return copy;
 }
 
-void OfflineGameServices::authorize(gpg::AuthOperation operation) {
-    const bool signingIn = operation == gpg::AuthOperation::SignIn;
-    signedIn = signingIn;
-    worker->post([this, operation, signingIn] {
-        if (onAuthStarted) {
-            onAuthStarted(operation);
-        }
-        if (onAuthFinished) {
-            onAuthFinished(operation, signingIn ? gpg::AuthStatus::SignedIn : gpg::AuthStatus::NotSignedIn);
+void OfflineGameServices::StartAuthorizationUI() {
+    if (!playerSignedOut) {
+        signedIn = true;
+        worker->post([this] { report(gpg::AuthOperation::SignIn, true); });
+    } else {
+        worker->post([this] {
+            if (!asking) {
+                askToSignIn();
+            }
+        });
+    }
+}
+
+void OfflineGameServices::SignOut() {
+    signedIn = false;
+    playerSignedOut = true;
+    worker->post([this] {
+        setSignedOut(true);
+        report(gpg::AuthOperation::SignOut, false);
+    });
+}
+
+void OfflineGameServices::askToSignIn() {
+    asking = true;
+    if (onAuthStarted) {
+        onAuthStarted(gpg::AuthOperation::SignIn);
+    }
+    // The services are touched only by way of the worker, which takes no task once they are gone.
+    engine::MainThread::post([this, worker = worker] {
+        const auto answer = [this, worker](bool accepted) {
+            worker->post([this, accepted] { finishSignIn(accepted); });
+        };
+        if (Dialog::isAnyOpen()) {
+            answer(false);
+        } else {
+            engine::make<SignInDialog>()->open(
+                [answer](Dialog::Outcome outcome) { answer(outcome == Dialog::Outcome::Accepted); });
         }
     });
+}
+
+void OfflineGameServices::finishSignIn(bool accepted) {
+    asking = false;
+    if (accepted) {
+        playerSignedOut = false;
+        signedIn = true;
+        setSignedOut(false);
+    }
+    if (onAuthFinished) {
+        onAuthFinished(gpg::AuthOperation::SignIn, accepted ? gpg::AuthStatus::SignedIn : gpg::AuthStatus::NotSignedIn);
+    }
+}
+
+void OfflineGameServices::report(gpg::AuthOperation operation, bool success) const {
+    if (onAuthStarted) {
+        onAuthStarted(operation);
+    }
+    if (onAuthFinished) {
+        onAuthFinished(operation, success ? gpg::AuthStatus::SignedIn : gpg::AuthStatus::NotSignedIn);
+    }
+}
+
+void OfflineGameServices::setSignedOut(bool signedOut) {
+    if (records.setSignedOut(signedOut)) {
+        records.save(file);
+    }
 }
 
 void OfflineGameServices::change(std::function<bool(PlayerRecords&)> edit) {
@@ -42,7 +109,7 @@ void OfflineGameServices::change(std::function<bool(PlayerRecords&)> edit) {
 }
 
 void OfflineGameServices::show(const std::optional<std::string>& leaderboard, gpg::ScreenCallback callback) {
-    const auto answer = [worker = worker, callback = std::move(callback)](gpg::UIStatus status) {
+    auto answer = [worker = worker, callback = std::move(callback)](gpg::UIStatus status) {
         worker->post([callback, status] { callback(status); });
     };
     if (!signedIn) {
@@ -50,13 +117,32 @@ void OfflineGameServices::show(const std::optional<std::string>& leaderboard, gp
         return;
     }
     // By way of the worker, so that the screen shows what was submitted just before.
-    worker->post([this, leaderboard, answer] {
-        engine::MainThread::post([records = records, leaderboard, answer] {
-            if (Dialog::isAnyOpen()) {
-                answer(gpg::UIStatus::Busy);
-            } else {
-                engine::make<RecordsDialog>(records, leaderboard)->open([answer](Dialog::Outcome /*outcome*/) {
-                    answer(gpg::UIStatus::Shown);
+    worker->post([this, leaderboard, answer = std::move(answer)] { openRecords(leaderboard, answer); });
+}
+
+void OfflineGameServices::openRecords(const std::optional<std::string>& leaderboard,
+                                      std::function<void(gpg::UIStatus)> answer) {
+    engine::MainThread::post([this, worker = worker, records = records, shownSignedIn = signedIn.load(), leaderboard,
+                              answer = std::move(answer)] {
+        if (Dialog::isAnyOpen()) {
+            answer(gpg::UIStatus::Busy);
+            return;
+        }
+        const bool withRequests = requestHandler() != nullptr;
+        auto* dialog = engine::make<RecordsDialog>(records, leaderboard, shownSignedIn, withRequests);
+        dialog->open([this, worker, dialog, leaderboard, answer](Dialog::Outcome /*outcome*/) {
+            answer(gpg::UIStatus::Shown);
+            const std::optional<PlayerRequest> request = dialog->getRequest();
+            if (!request || !requestHandler()) {
+                return;
+            }
+            requestHandler()(*request);
+            // The same screen goes on, signed out, and offers to sign in again.
+            if (*request == PlayerRequest::SignOut) {
+                worker->post([this, leaderboard] {
+                    if (!signedIn) {
+                        openRecords(leaderboard, [](gpg::UIStatus /*status*/) {});
+                    }
                 });
             }
         });

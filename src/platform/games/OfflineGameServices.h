@@ -2,6 +2,7 @@
 
 #include "platform/games/GameServices.h"
 #include "platform/games/PlayerRecords.h"
+#include "platform/games/PlayerRequest.h"
 #include "platform/games/WorkerThread.h"
 
 #include <atomic>
@@ -9,8 +10,9 @@
 
 namespace platform {
 
-/// Game services for one local player, kept in the data folder. A sign-in needs no dialog and holds at once; the
-/// file and the callbacks are left to a thread, so that no frame waits for the disk.
+/// Game services for one local player, kept in the data folder. Until the player signs out, a sign-in needs no dialog
+/// and holds at once; after that it asks them. The file is read when the services are made, before the first frame;
+/// saving it and the callbacks are left to a thread, so that no frame waits for the disk.
 class OfflineGameServices : public gpg::GameServices {
 public:
     static constexpr const char* RECORDS_FILE = "game-services.json";
@@ -18,9 +20,12 @@ public:
     OfflineGameServices(AuthStarted onAuthStarted, AuthFinished onAuthFinished);
     ~OfflineGameServices() override { worker->finish(); }
 
+    /// Where the buttons of the records screen send their presses. Main thread; empty leaves the screen without them.
+    static void setRequestHandler(PlayerRequestHandler handler);
+
     bool IsAuthorized() const override { return signedIn; }
-    void StartAuthorizationUI() override { authorize(gpg::AuthOperation::SignIn); }
-    void SignOut() override { authorize(gpg::AuthOperation::SignOut); }
+    void StartAuthorizationUI() override;
+    void SignOut() override;
     gpg::AchievementManager& Achievements() override { return achievements; }
     gpg::LeaderboardManager& Leaderboards() override { return leaderboards; }
 
@@ -47,10 +52,17 @@ private:
         OfflineGameServices& services;
     };
 
-    void authorize(gpg::AuthOperation operation);
+    // These run on the worker.
+    void askToSignIn();
+    void finishSignIn(bool accepted);
+    void report(gpg::AuthOperation operation, bool success) const;
+    void setSignedOut(bool signedOut);
+
     /// `edit` tells whether it has changed anything.
     void change(std::function<bool(PlayerRecords&)> edit);
     void show(const std::optional<std::string>& leaderboard, gpg::ScreenCallback callback);
+    /// On the worker; `answer` is called once, when the screen has closed, and the request chosen on it is sent after.
+    void openRecords(const std::optional<std::string>& leaderboard, std::function<void(gpg::UIStatus)> answer);
 
     const AuthStarted onAuthStarted;
     const AuthFinished onAuthFinished;
@@ -58,9 +70,12 @@ private:
     OfflineAchievements achievements{*this};
     OfflineLeaderboards leaderboards{*this};
 
-    // Only the worker touches these two.
+    // Once made, only the worker touches these three.
     RecordFile file{RECORDS_FILE};
     PlayerRecords records;
+    bool asking = false;
+    /// Whether a sign-in must ask the player.
+    std::atomic<bool> playerSignedOut;
     /// Shared with an open screen, which may outlive the services.
     const std::shared_ptr<WorkerThread> worker = std::make_shared<WorkerThread>();
 };

@@ -21,8 +21,16 @@ std::optional<PlayerRecords::Score> scoreOf(const Parameters& record) {
     return valid ? std::optional(score) : std::nullopt;
 }
 
+// A record of its own, so that the files from before it was kept read the same.
+constexpr const char* PLAYER = "player";
+constexpr const char* SIGNED_OUT = "signed out";
+
+bool isSignedOutRecord(const Parameters& record) {
+    return record.size() == 1 && valueOf(record, PLAYER) == SIGNED_OUT;
+}
+
 bool isValid(const Parameters& record) {
-    return record.contains("achievement") || scoreOf(record);
+    return record.contains("achievement") || scoreOf(record) || isSignedOutRecord(record);
 }
 
 } // namespace
@@ -32,6 +40,8 @@ PlayerRecords PlayerRecords::load(RecordFile& file) {
     for (const Parameters& record : file.load(isValid)) {
         if (const std::optional<Score> score = scoreOf(record)) {
             loaded.submit(record.at("leaderboard"), *score);
+        } else if (isSignedOutRecord(record)) {
+            loaded.signedOut = true;
         } else {
             loaded.unlock(record.at("achievement"));
         }
@@ -41,6 +51,9 @@ PlayerRecords PlayerRecords::load(RecordFile& file) {
 
 void PlayerRecords::save(const RecordFile& file) const {
     RecordFile::Records records;
+    if (signedOut) {
+        records.push_back({{PLAYER, SIGNED_OUT}});
+    }
     for (const std::string& achievement : achievements) {
         records.push_back({{"achievement", achievement}});
     }

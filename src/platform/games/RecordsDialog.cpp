@@ -4,21 +4,13 @@
 #include "platform/BuildSettings.h"
 #include "platform/dialogs/DialogTheme.h"
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 
 using namespace engine;
 
 namespace platform {
-
-struct RecordsDialog::AchievementsLayout {
-    float headingY;
-    float firstRowY;
-    float rowHeight;
-    float starSize;
-    float textX;
-    float textSize;
-};
 
 namespace {
 
@@ -44,7 +36,6 @@ constexpr float LEFT = 32;
 constexpr float RIGHT = 222;
 constexpr float STRIPE_WIDTH = 206;
 constexpr float HEADING_SIZE = 15;
-constexpr float FOOT_RULE_Y = 50;
 
 constexpr float SCORES_HEADING_Y = 334;
 constexpr float FIRST_SCORE_Y = 312;
@@ -52,6 +43,30 @@ constexpr float SCORE_ROW_HEIGHT = 20;
 constexpr float SCORE_X = 54;
 constexpr float SCORE_SIZE = 14;
 constexpr float DATE_SIZE = 10;
+
+constexpr float LIST_HEADING_Y = 332;
+constexpr float FIRST_ACHIEVEMENT_Y = 295;
+constexpr float ACHIEVEMENT_ROW_HEIGHT = 33;
+constexpr float ACHIEVEMENT_STAR_SIZE = 28;
+constexpr float ACHIEVEMENT_X = 70;
+constexpr float ACHIEVEMENT_SIZE = 14;
+
+constexpr float COUNT_Y = 200;
+constexpr float COUNT_STARS_Y = 168;
+constexpr float COUNT_STAR_SIZE = 26;
+constexpr float COUNT_STAR_SPACING = 32;
+
+constexpr float SIGNED_OUT_Y = 112;
+constexpr float SIGNED_OUT_SIZE = 12;
+constexpr float REQUEST_Y = 80;
+constexpr float REQUEST_FROM_MIDDLE = 45;
+constexpr float REQUEST_CAPTION_Y = 52;
+constexpr float REQUEST_CAPTION_SIZE = 12;
+
+std::size_t earnedCount(const std::set<std::string>& unlocked) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(ACHIEVEMENTS, [&](const Achievement& each) { return unlocked.contains(each.id); }));
+}
 
 /// Empty for a time that is in no year.
 std::string dateOf(std::time_t time) {
@@ -64,18 +79,26 @@ std::string dateOf(std::time_t time) {
 
 } // namespace
 
-RecordsDialog::RecordsDialog(const PlayerRecords& records, const std::optional<std::string>& leaderboard) {
-    constexpr AchievementsLayout BELOW_SCORES{
-        .headingY = 203, .firstRowY = 180, .rowHeight = 22, .starSize = 19, .textX = 58, .textSize = 13};
-    constexpr AchievementsLayout WHOLE_PAGE{
-        .headingY = 332, .firstRowY = 295, .rowHeight = 43, .starSize = 33, .textX = 73, .textSize = 14};
-
+RecordsDialog::RecordsDialog(const PlayerRecords& records, const std::optional<std::string>& leaderboard, bool signedIn,
+                             bool withRequests) {
     buildPage(leaderboard ? "Leaderboard" : "Achievements");
     if (leaderboard) {
         addScores(records.getScores(*leaderboard));
+        addAchievementStars(records.getAchievements());
+    } else {
+        addAchievementList(records.getAchievements());
     }
-    addAchievements(records.getAchievements(), leaderboard ? BELOW_SCORES : WHOLE_PAGE);
-    addRule(FOOT_RULE_Y);
+    if (!signedIn) {
+        addText("Signed out: nothing new is kept", {Face::Display, SIGNED_OUT_SIZE, HEADING_INK}, middle(SIGNED_OUT_Y));
+    }
+    if (withRequests) {
+        addRequests(signedIn, leaderboard.has_value());
+    }
+}
+
+MenuItem* RecordsDialog::getRequestButton(PlayerRequest which) const {
+    const auto found = std::ranges::find(requestButtons, which, &std::pair<PlayerRequest, MenuItem*>::first);
+    return found == requestButtons.end() ? nullptr : found->second;
 }
 
 void RecordsDialog::addScores(const std::vector<PlayerRecords::Score>& scores) {
@@ -97,25 +120,64 @@ void RecordsDialog::addScores(const std::vector<PlayerRecords::Score>& scores) {
     }
 }
 
-void RecordsDialog::addAchievements(const std::set<std::string>& unlocked, const AchievementsLayout& layout) {
+void RecordsDialog::addAchievementList(const std::set<std::string>& unlocked) {
     const DialogTheme& theme = DialogTheme::current();
-    int count = 0;
     for (std::size_t row = 0; row < ACHIEVEMENTS.size(); ++row) {
-        const float y = layout.firstRowY - static_cast<float>(row) * layout.rowHeight;
+        const float y = FIRST_ACHIEVEMENT_Y - static_cast<float>(row) * ACHIEVEMENT_ROW_HEIGHT;
         const bool earned = unlocked.contains(ACHIEVEMENTS[row].id);
-        count += earned ? 1 : 0;
         if (row % 2 == 0) {
-            addStripe(y, layout.rowHeight);
+            addStripe(y, ACHIEVEMENT_ROW_HEIGHT);
         }
-        Sprite* star = createPicture(earned ? theme.star : theme.emptyStar, {layout.starSize, layout.starSize});
+        Sprite* star =
+            createPicture(earned ? theme.star : theme.emptyStar, {ACHIEVEMENT_STAR_SIZE, ACHIEVEMENT_STAR_SIZE});
         star->setOpacity(earned ? OPAQUE : EMPTY_STAR_OPACITY);
         star->setAnchorPoint(anchor::LEFT);
         add(star, {LEFT, y});
-        addText(ACHIEVEMENTS[row].task, {Face::Display, layout.textSize, earned ? INK : FAINT_INK}, {layout.textX, y},
+        addText(ACHIEVEMENTS[row].task, {Face::Display, ACHIEVEMENT_SIZE, earned ? INK : FAINT_INK}, {ACHIEVEMENT_X, y},
                 anchor::LEFT);
     }
-    addText(format("%d of %zu achievements", count, ACHIEVEMENTS.size()), {Face::Display, HEADING_SIZE, HEADING_INK},
-            middle(layout.headingY));
+    addText(format("%zu of %zu achievements", earnedCount(unlocked), ACHIEVEMENTS.size()),
+            {Face::Display, HEADING_SIZE, HEADING_INK}, middle(LIST_HEADING_Y));
+}
+
+void RecordsDialog::addAchievementStars(const std::set<std::string>& unlocked) {
+    const DialogTheme& theme = DialogTheme::current();
+    addText(format("%zu of %zu achievements", earnedCount(unlocked), ACHIEVEMENTS.size()),
+            {Face::Display, HEADING_SIZE, HEADING_INK}, middle(COUNT_Y));
+    const float first = middle(0).x - COUNT_STAR_SPACING * static_cast<float>(ACHIEVEMENTS.size() - 1) / 2;
+    for (std::size_t place = 0; place < ACHIEVEMENTS.size(); ++place) {
+        const bool earned = unlocked.contains(ACHIEVEMENTS[place].id);
+        Sprite* star = createPicture(earned ? theme.star : theme.emptyStar, {COUNT_STAR_SIZE, COUNT_STAR_SIZE});
+        star->setOpacity(earned ? OPAQUE : EMPTY_STAR_OPACITY);
+        add(star, {first + COUNT_STAR_SPACING * static_cast<float>(place), COUNT_STARS_Y});
+    }
+}
+
+void RecordsDialog::addRequests(bool signedIn, bool onLeaderboard) {
+    const DialogTheme& theme = DialogTheme::current();
+    const float otherX = middle(0).x - REQUEST_FROM_MIDDLE;
+    if (onLeaderboard) {
+        addRequest(PlayerRequest::ShowAchievements, theme.star, "Achievements", otherX);
+    } else {
+        addRequest(PlayerRequest::ShowLeaderboards, theme.leaderboardButton, "Leaderboards", otherX);
+    }
+    // The other screen is shown only to a player who is signed in.
+    requestButtons.back().second->setEnabled(signedIn);
+    const float accountX = middle(0).x + REQUEST_FROM_MIDDLE;
+    if (signedIn) {
+        addRequest(PlayerRequest::SignOut, theme.playerButton, "Sign out", accountX);
+    } else {
+        addRequest(PlayerRequest::SignIn, theme.playerButton, "Sign in", accountX);
+    }
+}
+
+void RecordsDialog::addRequest(PlayerRequest which, const std::string& picture, const std::string& caption, float x) {
+    MenuItem* button = addButton(picture, {x, REQUEST_Y}, [this, which] {
+        request = which;
+        close(Outcome::Accepted);
+    });
+    requestButtons.emplace_back(which, button);
+    addText(caption, {Face::Display, REQUEST_CAPTION_SIZE, INK}, {x, REQUEST_CAPTION_Y});
 }
 
 void RecordsDialog::addStripe(float y, float height) {

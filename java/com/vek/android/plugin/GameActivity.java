@@ -19,6 +19,25 @@ public final class GameActivity {
         gameServices.onActivityResult(requestCode, resultCode, data);
     }
 
+    // What the activity's own buttons for the game services do. The desktop has none, so the host calls these when
+    // the player presses the like buttons on the game services' screen.
+
+    public void onSignInClicked() {
+        GooglePlayServicesUtil.signIn();
+    }
+
+    public void onSignOutClicked() {
+        GooglePlayServicesUtil.signOut();
+    }
+
+    public void onShowAchievementsClicked() {
+        GooglePlayServicesUtil.showAchievements();
+    }
+
+    public void onShowLeaderboardsClicked() {
+        GooglePlayServicesUtil.showLeaderboards();
+    }
+
     public GooglePlayServicesUtil getGameServices() {
         return gameServices;
     }
