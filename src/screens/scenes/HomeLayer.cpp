@@ -137,8 +137,12 @@ bool HomeLayer::onTouchBegan(const Touch& touch) {
 }
 
 void HomeLayer::onBackPressed() {
+    if (quitQuestion && quitQuestion->getParent() != nullptr) {
+        return;
+    }
     const auto quit = [](MenuItem*) { Director::get().end(); };
-    addChild(SmallPopup::create("Do you really want\nto quit?", quit), Z_ORDER_ALERT);
+    quitQuestion = SmallPopup::create("Do you really want\nto quit?", quit);
+    addChild(quitQuestion, Z_ORDER_ALERT);
 }
 
 void HomeLayer::updateByPlaySelection() {

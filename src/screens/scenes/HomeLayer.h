@@ -44,4 +44,6 @@ private:
     engine::MenuItem* playItem = nullptr;
     std::size_t flagStep = 0;
     bool shipTapEnabled = true;
+    /// While it is on the screen, the back key asks nothing more.
+    engine::Handle<engine::Node> quitQuestion;
 };
