@@ -46,7 +46,7 @@ constexpr float DATE_SIZE = 10;
 
 constexpr float LIST_HEADING_Y = 332;
 constexpr float FIRST_ACHIEVEMENT_Y = 295;
-constexpr float ACHIEVEMENT_ROW_HEIGHT = 33;
+constexpr float ACHIEVEMENT_ROW_HEIGHT = 32;
 constexpr float ACHIEVEMENT_STAR_SIZE = 28;
 constexpr float ACHIEVEMENT_X = 70;
 constexpr float ACHIEVEMENT_SIZE = 14;
@@ -58,9 +58,9 @@ constexpr float COUNT_STAR_SPACING = 32;
 
 constexpr float SIGNED_OUT_Y = 112;
 constexpr float SIGNED_OUT_SIZE = 12;
-constexpr float REQUEST_Y = 80;
+constexpr float REQUEST_Y = 84;
 constexpr float REQUEST_FROM_MIDDLE = 45;
-constexpr float REQUEST_CAPTION_Y = 52;
+constexpr float REQUEST_CAPTION_Y = 56;
 constexpr float REQUEST_CAPTION_SIZE = 12;
 
 std::size_t earnedCount(const std::set<std::string>& unlocked) {
