@@ -15,7 +15,8 @@ struct GameServices : GameTestWith<3> {
     GameServices() {
         platform::OfflineGameServices::setRequestHandler([](PlayerRequest request) {
             switch (request) {
-            case PlayerRequest::SignIn: return Java_com_vek_android_plugin_GooglePlayServicesUtil_signIn(nullptr, nullptr);
+            case PlayerRequest::SignIn:
+                return Java_com_vek_android_plugin_GooglePlayServicesUtil_signIn(nullptr, nullptr);
             case PlayerRequest::SignOut:
                 return Java_com_vek_android_plugin_GooglePlayServicesUtil_signOut(nullptr, nullptr);
             case PlayerRequest::ShowAchievements:
