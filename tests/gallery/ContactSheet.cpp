@@ -1,6 +1,7 @@
 // Plays through every screen and popup on one frame size, and saves them side by side for a person to look at.
 #include "engine/graphics/Texture.h"
 #include "engine/widgets/ToggleMenuItem.h"
+#include "platform/games/OfflineGameServices.h"
 #include "platform/games/RecordsDialog.h"
 #include "platform/social/LoginDialog.h"
 #include "platform/social/ShareDialog.h"
@@ -29,6 +30,8 @@ public:
     Tour(Size frame, std::filesystem::path folder)
         : game({.frameSize = frame, .checkpoint = 25, .lives = 4}), folder(std::move(folder)) {
         create_directories(this->folder);
+        // So that the game services' screen shows the buttons that the program gives it.
+        platform::OfflineGameServices::setRequestHandler([](platform::PlayerRequest /*request*/) {});
     }
 
     void run() {
