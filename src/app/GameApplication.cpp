@@ -57,7 +57,7 @@ void GameApplication::onEnterForeground() {
 }
 
 void GameApplication::onTerminate() {
-    // An achievement waits for the map, but only in memory, and the first win's could never be earned again.
+    // An achievement waits for the map. It is stored for the next start's, but that may be long in coming.
     AnythingHelper::unlockAchievement(GameManager::getInstance()->getAchievement());
 }
 

@@ -6,10 +6,13 @@
 #include "model/User.h"
 #include "platform/BuildSettings.h"
 #include "services/PlayServicesUtil.h"
+#include "storage/DBHelper.h"
 
 #include <algorithm>
 
 namespace {
+
+constexpr const char* ACHIEVEMENT_KEY = "pending-achievement";
 
 constexpr int CHECKPOINTS_PER_LEVEL = 26;
 /// Every board has at least as many empty cells as characters.
@@ -47,6 +50,7 @@ GameManager* GameManager::getInstance() {
 }
 
 void GameManager::init() {
+    achievement = DBHelper::getInt(ACHIEVEMENT_KEY, ACHIEVEMENT_NONE);
     setMaxGame();
     newGame(MapManager::getInstance()->top());
 }
@@ -121,7 +125,12 @@ void GameManager::updateWhenWon() {
         return;
     }
     state = GAME_STATE_WON;
-    User::getInstance()->addLifesForWin(getBonusLifes());
+    User* user = User::getInstance();
+    if (user->isFirstWinning()) {
+        // Stored before the first-win flag: once that is stored, no later run takes a win for the first again.
+        setAchievement(ACHIEVEMENT_FIRST_WIN);
+    }
+    user->addLifesForWin(getBonusLifes());
     if (checkpoint) {
         recordCheckpointWin(*checkpoint);
     }
@@ -130,7 +139,7 @@ void GameManager::updateWhenWon() {
 void GameManager::recordCheckpointWin(int index) {
     // The first win's achievement is never earned again, so it stays pending until the map has unlocked it.
     if (achievement != ACHIEVEMENT_FIRST_WIN) {
-        achievement = index;
+        setAchievement(index);
     }
 
     MapManager* map = MapManager::getInstance();
@@ -152,8 +161,16 @@ void GameManager::recordCheckpointWin(int index) {
 void GameManager::updateWhenFirstWinning() {
     User* user = User::getInstance();
     if (isWon() && user->isFirstWinning()) {
-        achievement = ACHIEVEMENT_FIRST_WIN;
+        setAchievement(ACHIEVEMENT_FIRST_WIN);
         user->setFirstWinning(false);
+    }
+}
+
+void GameManager::setAchievement(int achievement) {
+    // The map clears it at every entry; a write that changes nothing is spared.
+    if (achievement != this->achievement) {
+        this->achievement = achievement;
+        DBHelper::saveInt(ACHIEVEMENT_KEY, achievement);
     }
 }
 

@@ -38,7 +38,7 @@ public:
     void finishGame(bool won);
     /// Pays the bonus lives and stores the result. A game that has already ended is left alone.
     void updateWhenWon();
-    /// Settles the player's first win: its achievement becomes pending and `getBonusLifes` stops answering 5.
+    /// Settles the player's first win: `getBonusLifes` stops answering 5. Its achievement is pending from the win on.
     /// It may be called at any time and any number of times.
     void updateWhenFirstWinning();
 
@@ -66,9 +66,10 @@ public:
     void setState(GameState state) { this->state = state; }
     int getTabCount() const { return tabCount; }
     void setTabCount(int tabCount) { this->tabCount = tabCount; }
-    /// The achievement that the map screen will unlock next, or `ACHIEVEMENT_NONE`.
+    /// The achievement that the map screen will unlock next, or `ACHIEVEMENT_NONE`. It is stored, so that a run that
+    /// ends before the map leaves it to the next.
     int getAchievement() const { return achievement; }
-    void setAchievement(int achievement) { this->achievement = achievement; }
+    void setAchievement(int achievement);
     bool isCustomMode() const { return customMode; }
     void setCustomMode(bool customMode) { this->customMode = customMode; }
 

@@ -77,8 +77,10 @@ TEST_F(Playing, AllCheckpointsCanBeWonAndAreThereAfterARestart) {
             solve(board);
             EXPECT_EQ(game().getScores(), scores);
             EXPECT_EQ(game().getStars(), stars);
-            EXPECT_EQ(game().getAchievement(), index);
+            EXPECT_EQ(game().getAchievement(), index == 1 ? ACHIEVEMENT_FIRST_WIN : index);
             game().updateWhenFirstWinning();
+            // What the map does with it on the way to the next checkpoint.
+            game().setAchievement(ACHIEVEMENT_NONE);
         });
     }
 
@@ -164,13 +166,15 @@ TEST_F(Playing, AWorseReplayLowersNothing) {
 }
 
 TEST_F(Playing, AWinCountsForTheMapExactlyWhenItsBoardCameFromACheckpoint) {
+    // A first win would make its own achievement pending.
+    storeSettings(R"({"first-winning": false})");
     open(2);
     game().setCustomMode(true);
     game().newGame(3, 3, "Moon");
     Board custom;
     game().setCustomMode(false);
     solve(custom);
-    EXPECT_EQ(user().getLifes(), 9);
+    EXPECT_EQ(user().getLifes(), 5);
     EXPECT_EQ(game().getAchievement(), ACHIEVEMENT_NONE);
     EXPECT_THAT(storedRows(), ElementsAre("1 0 0", "2 0 0"));
 

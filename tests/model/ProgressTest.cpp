@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 
 namespace {
@@ -198,6 +199,42 @@ TEST_F(Progress, AKillBetweenAWinAndItsSuccessorStoresNeither) {
     });
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_THAT(storedRows(), ElementsAre("1 0 0", "2 0 0"));
+}
+
+TEST_F(Progress, AnAchievementWaitsForTheMapThroughAKill) {
+    const struct {
+        const char* moment;
+        int checkpoint;
+        bool finishPopupSeen;
+        int achievement;
+    } cases[] = {
+        {"first win, before its finish popup", 1, false, ACHIEVEMENT_FIRST_WIN},
+        {"first win, after its finish popup", 1, true, ACHIEVEMENT_FIRST_WIN},
+        {"a later win", 5, true, 5},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.moment);
+        emptyTheFolder();
+        if (test.checkpoint > 1) {
+            storeSettings(R"({"first-login": false, "first-winning": false})");
+            storeRows("(1, 500, 3, 1), (2, 500, 3, 1), (3, 500, 3, 1), (4, 500, 3, 1), (5, 0, 0, 1)");
+        }
+        const int status = statusOfRun([&] {
+            win(test.checkpoint);
+            if (test.finishPopupSeen) {
+                game().updateWhenFirstWinning();
+            }
+            std::raise(SIGKILL);
+        });
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        inOneRun([&] {
+            EXPECT_EQ(game().getAchievement(), test.achievement);
+            // What the map does once it has unlocked it.
+            game().setAchievement(ACHIEVEMENT_NONE);
+        });
+        inOneRun([] { EXPECT_EQ(game().getAchievement(), ACHIEVEMENT_NONE); });
+    }
 }
 
 } // namespace
