@@ -215,9 +215,10 @@ TEST_F(Popups, TheProfileFollowsALoginThatFailsAndOneThatSucceeds) {
     tapItem(PROFILE_TAG_LOGIN);
     EXPECT_FALSE(item(PROFILE_TAG_LOGIN)->isEnabled());
     cancelDialog();
-    if (find<SmallPopup>() != nullptr) {
-        tapItem(SMALL_TAG_CLOSE);
-    }
+    // The player has never logged in, so the home screen beneath says that it failed; the profile lets them try again.
+    ASSERT_TRUE(shows("Unable to connect\nto Facebook!"));
+    tapItem(SMALL_TAG_CLOSE);
+    EXPECT_TRUE(item(PROFILE_TAG_LOGIN)->isEnabled());
 
     tapItem(PROFILE_TAG_LOGIN);
     logIn("Jack Monkeyson");
@@ -231,6 +232,12 @@ TEST_F(Popups, TheProfileFollowsALoginThatFailsAndOneThatSucceeds) {
     open(ProfilePopup::create());
     EXPECT_EQ(item(PROFILE_TAG_LOGIN), nullptr);
     FacebookHelper::getInstance()->notifyShareFailedToListeners();
+    wait(0.25);
+    // The home screen's alert, beside the profile, which still has no login button.
+    EXPECT_TRUE(shows("Unable to share\nto Facebook!"));
+    EXPECT_THAT(findAll<PopupLayer>(), UnorderedElementsAre(WhenDynamicCastTo<ProfilePopup*>(NotNull()),
+                                                            WhenDynamicCastTo<SmallPopup*>(NotNull())));
+    EXPECT_EQ(button(id.profileFacebookLogin), nullptr);
 }
 
 TEST_F(Popups, TheProfileOpensItsPagesAndStaysUnderTheStoreAlert) {
