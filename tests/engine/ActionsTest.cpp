@@ -74,11 +74,13 @@ TEST_F(ActionsTest, TagStopsOnlyItsAction) {
     EXPECT_EQ(heard, "b");
 }
 
-TEST_F(ActionsTest, RepeatOfNoDurationRunsOnceAFrameOrTwiceButNeverHangs) {
+TEST_F(ActionsTest, RepeatOfNoDurationRunsOnceAFrameAndNeverHangs) {
     int calls = 0;
     scene.runAction(repeatForever(call([&] { ++calls; })));
     Director::get().advance(1);
-    EXPECT_THAT(calls, testing::AnyOf(1, 2));
+    EXPECT_EQ(calls, 1);
+    Director::get().advance(1);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(ActionsTest, LoopMaySleepUntilTheNextDelayEnds) {

@@ -98,15 +98,13 @@ public:
     using Sequence::Sequence;
 
     std::optional<double> advance(double seconds) override {
-        bool wholeRound = false;
         while (const std::optional<double> leftOver = Sequence::advance(seconds)) {
             start(*getTarget());
             // A round that takes no time is run once a frame.
-            if (*leftOver <= 0 || (wholeRound && *leftOver >= seconds)) {
+            if (*leftOver <= 0 || *leftOver >= seconds) {
                 break;
             }
             seconds = *leftOver;
-            wholeRound = true;
         }
         return std::nullopt;
     }
