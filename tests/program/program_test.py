@@ -101,8 +101,10 @@ class ProgramTest(unittest.TestCase):
         for file in (
             "applications/kovrelandine.desktop",
             "icons/hicolor/256x256/apps/kovrelandine.png",
-            "kovrelandine/fonts/Skranji-LICENSE.txt",
-            "kovrelandine/fonts/LiberationSans-LICENSE.txt",
+            *(
+                f"kovrelandine/fonts/{work}-LICENSE.txt"
+                for work in ("Skranji", "LiberationSans", "TimGM6mb", "CLI11", "GLM", "RapidJSON", "utfcpp")
+            ),
         ):
             self.assertTrue((home / "share" / file).is_file(), file)
         game = self.start(program=home / "bin/kovrelandine", cwd="/")
