@@ -12,3 +12,5 @@ foreach(work TimGM6mb:timgm6mb-soundfont CLI11:libcli11-dev GLM:libglm-dev Rapid
     list(GET work 1 package)
     install(FILES /usr/share/doc/${package}/copyright DESTINATION share/kovrelandine/fonts RENAME ${name}-LICENSE.txt)
 endforeach()
+# The sound font's notice names the licence by its place on a Debian system, which an installed copy may not have.
+install(FILES /usr/share/common-licenses/GPL-2 DESTINATION share/kovrelandine/fonts RENAME GPL-2.txt)

@@ -105,6 +105,7 @@ class ProgramTest(unittest.TestCase):
                 f"kovrelandine/fonts/{work}-LICENSE.txt"
                 for work in ("Skranji", "LiberationSans", "TimGM6mb", "CLI11", "GLM", "RapidJSON", "utfcpp")
             ),
+            "kovrelandine/fonts/GPL-2.txt",
         ):
             self.assertTrue((home / "share" / file).is_file(), file)
         game = self.start(program=home / "bin/kovrelandine", cwd="/")
