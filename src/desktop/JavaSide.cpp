@@ -148,10 +148,11 @@ jobject createActivity(JNIEnv* env, const std::string& dataFolder) {
     return activity ? env->NewGlobalRef(activity.get()) : nullptr;
 }
 
-bool callOnCreate(JNIEnv* env, jobject activity) {
+/// Calls one of the activity's methods that take nothing and return nothing. False if it threw.
+bool callActivity(JNIEnv* env, jobject activity, const char* method) {
     const LocalRef type(env, env->GetObjectClass(activity));
-    if (jmethodID onCreate = env->GetMethodID(type.get(), "onCreate", "()V")) {
-        env->CallVoidMethod(activity, onCreate);
+    if (jmethodID id = env->GetMethodID(type.get(), method, "()V")) {
+        env->CallVoidMethod(activity, id);
     }
     return !JniHelper::clearException(env);
 }
@@ -233,7 +234,7 @@ jobject JavaSide::getActivity() {
 }
 
 void JavaSide::reportActivityCreated() {
-    if (getEnv() == nullptr || !callOnCreate(env, runtime.activity)) {
+    if (getEnv() == nullptr || !callActivity(env, runtime.activity, "onCreate")) {
         AndroidMain::nativeOnActivityCreated(nullptr, nullptr, nullptr);
     }
     platform::OfflineGameServices::setRequestHandler(
@@ -244,11 +245,7 @@ void JavaSide::onPlayerRequest(platform::PlayerRequest request) {
     const RequestRoute& route = *std::ranges::find(REQUEST_ROUTES, request, &RequestRoute::request);
     if (getEnv() == nullptr) {
         route.nativeFunction(nullptr, nullptr);
-        return;
+    } else {
+        callActivity(env, runtime.activity, route.activityMethod);
     }
-    const LocalRef type(env, env->GetObjectClass(runtime.activity));
-    if (jmethodID method = env->GetMethodID(type.get(), route.activityMethod, "()V")) {
-        env->CallVoidMethod(runtime.activity, method);
-    }
-    JniHelper::clearException(env);
 }

@@ -78,15 +78,17 @@ void OfflineGameServices::finishSignIn(bool accepted) {
         signedIn = true;
         setSignedOut(false);
     }
-    if (onAuthFinished) {
-        onAuthFinished(gpg::AuthOperation::SignIn, accepted ? gpg::AuthStatus::SignedIn : gpg::AuthStatus::NotSignedIn);
-    }
+    finish(gpg::AuthOperation::SignIn, accepted);
 }
 
 void OfflineGameServices::report(gpg::AuthOperation operation, bool success) const {
     if (onAuthStarted) {
         onAuthStarted(operation);
     }
+    finish(operation, success);
+}
+
+void OfflineGameServices::finish(gpg::AuthOperation operation, bool success) const {
     if (onAuthFinished) {
         onAuthFinished(operation, success ? gpg::AuthStatus::SignedIn : gpg::AuthStatus::NotSignedIn);
     }

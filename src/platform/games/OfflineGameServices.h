@@ -55,7 +55,9 @@ private:
     // These run on the worker.
     void askToSignIn();
     void finishSignIn(bool accepted);
+    /// Tells of an action that starts and ends at once.
     void report(gpg::AuthOperation operation, bool success) const;
+    void finish(gpg::AuthOperation operation, bool success) const;
     void setSignedOut(bool signedOut);
 
     /// `edit` tells whether it has changed anything.

@@ -63,11 +63,6 @@ constexpr float REQUEST_FROM_MIDDLE = 45;
 constexpr float REQUEST_CAPTION_Y = 56;
 constexpr float REQUEST_CAPTION_SIZE = 12;
 
-std::size_t earnedCount(const std::set<std::string>& unlocked) {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(ACHIEVEMENTS, [&](const Achievement& each) { return unlocked.contains(each.id); }));
-}
-
 /// Empty for a time that is in no year.
 std::string dateOf(std::time_t time) {
     std::tm date{};
@@ -121,36 +116,41 @@ void RecordsDialog::addScores(const std::vector<PlayerRecords::Score>& scores) {
 }
 
 void RecordsDialog::addAchievementList(const std::set<std::string>& unlocked) {
-    const DialogTheme& theme = DialogTheme::current();
     for (std::size_t row = 0; row < ACHIEVEMENTS.size(); ++row) {
         const float y = FIRST_ACHIEVEMENT_Y - static_cast<float>(row) * ACHIEVEMENT_ROW_HEIGHT;
         const bool earned = unlocked.contains(ACHIEVEMENTS[row].id);
         if (row % 2 == 0) {
             addStripe(y, ACHIEVEMENT_ROW_HEIGHT);
         }
-        Sprite* star =
-            createPicture(earned ? theme.star : theme.emptyStar, {ACHIEVEMENT_STAR_SIZE, ACHIEVEMENT_STAR_SIZE});
-        star->setOpacity(earned ? OPAQUE : EMPTY_STAR_OPACITY);
-        star->setAnchorPoint(anchor::LEFT);
-        add(star, {LEFT, y});
+        addStar(earned, ACHIEVEMENT_STAR_SIZE, {LEFT, y}, anchor::LEFT);
         addText(ACHIEVEMENTS[row].task, {Face::Display, ACHIEVEMENT_SIZE, earned ? INK : FAINT_INK}, {ACHIEVEMENT_X, y},
                 anchor::LEFT);
     }
-    addText(format("%zu of %zu achievements", earnedCount(unlocked), ACHIEVEMENTS.size()),
-            {Face::Display, HEADING_SIZE, HEADING_INK}, middle(LIST_HEADING_Y));
+    addAchievementCount(unlocked, LIST_HEADING_Y);
 }
 
 void RecordsDialog::addAchievementStars(const std::set<std::string>& unlocked) {
-    const DialogTheme& theme = DialogTheme::current();
-    addText(format("%zu of %zu achievements", earnedCount(unlocked), ACHIEVEMENTS.size()),
-            {Face::Display, HEADING_SIZE, HEADING_INK}, middle(COUNT_Y));
+    addAchievementCount(unlocked, COUNT_Y);
     const float first = middle(0).x - COUNT_STAR_SPACING * static_cast<float>(ACHIEVEMENTS.size() - 1) / 2;
     for (std::size_t place = 0; place < ACHIEVEMENTS.size(); ++place) {
-        const bool earned = unlocked.contains(ACHIEVEMENTS[place].id);
-        Sprite* star = createPicture(earned ? theme.star : theme.emptyStar, {COUNT_STAR_SIZE, COUNT_STAR_SIZE});
-        star->setOpacity(earned ? OPAQUE : EMPTY_STAR_OPACITY);
-        add(star, {first + COUNT_STAR_SPACING * static_cast<float>(place), COUNT_STARS_Y});
+        addStar(unlocked.contains(ACHIEVEMENTS[place].id), COUNT_STAR_SIZE,
+                {first + COUNT_STAR_SPACING * static_cast<float>(place), COUNT_STARS_Y});
     }
+}
+
+void RecordsDialog::addAchievementCount(const std::set<std::string>& unlocked, float y) {
+    const auto earned =
+        std::ranges::count_if(ACHIEVEMENTS, [&](const Achievement& each) { return unlocked.contains(each.id); });
+    addText(format("%td of %zu achievements", earned, ACHIEVEMENTS.size()), {Face::Display, HEADING_SIZE, HEADING_INK},
+            middle(y));
+}
+
+void RecordsDialog::addStar(bool earned, float size, Vec2 position, Vec2 anchorPoint) {
+    const DialogTheme& theme = DialogTheme::current();
+    Sprite* star = createPicture(earned ? theme.star : theme.emptyStar, {size, size});
+    star->setOpacity(earned ? OPAQUE : EMPTY_STAR_OPACITY);
+    star->setAnchorPoint(anchorPoint);
+    add(star, position);
 }
 
 void RecordsDialog::addRequests(bool signedIn, bool onLeaderboard) {

@@ -24,6 +24,8 @@ private:
     void addScores(const std::vector<PlayerRecords::Score>& scores);
     void addAchievementList(const std::set<std::string>& unlocked);
     void addAchievementStars(const std::set<std::string>& unlocked);
+    void addAchievementCount(const std::set<std::string>& unlocked, float y);
+    void addStar(bool earned, float size, engine::Vec2 position, engine::Vec2 anchorPoint = engine::anchor::CENTER);
     void addRequests(bool signedIn, bool onLeaderboard);
     void addRequest(PlayerRequest which, const std::string& picture, const std::string& caption, float x);
     void addStripe(float y, float height);
